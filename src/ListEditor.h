@@ -1,0 +1,46 @@
+// Editing the list of measured values: Enter adds or stores the field's value,
+// "Bearbeiten" takes the selected item into the field, "Löschen" and "Alles
+// löschen" delete. Window-free: the window and the driver each supply a view.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace borvanto {
+
+// What the editor needs of the list, the field and the warning label.
+class ListView {
+  public:
+    virtual ~ListView() = default;
+    virtual int Count() const = 0;
+    virtual std::string Item(int index) const = 0;
+    virtual int Selected() const = 0;  // -1 when none
+    virtual void Append(const std::string& text) = 0;
+    // Replaces the text at index; the selection and the other items stay.
+    virtual void Replace(int index, const std::string& text) = 0;
+    // Deletes the item at index; a deleted selected item leaves none selected.
+    virtual void Delete(int index) = 0;
+    virtual void Clear() = 0;
+    virtual std::string Field() const = 0;
+    virtual void SetField(const std::string& text) = 0;
+    virtual void ShowWarning(bool visible) = 0;
+    virtual void FocusField() = 0;
+};
+
+struct ListEditState {
+    bool Editing = false;
+    std::int32_t EditIndex = 0;
+};
+
+// Enter in the field. A refused value shows the warning; an EOverflow from the
+// validity test propagates with nothing changed but the warning hidden.
+void ListEnter(ListView& view, ListEditState& state);
+// "Bearbeiten"
+void ListEdit(ListView& view, ListEditState& state);
+// "Löschen": an item deleted before the edited one moves EditIndex down; the
+// edited item itself ends the editing state, so an edit never lands elsewhere.
+void ListDelete(ListView& view, ListEditState& state);
+// "Alles löschen": ends the editing state.
+void ListClear(ListView& view, ListEditState& state);
+
+}  // namespace borvanto

@@ -1,0 +1,58 @@
+#include "calc/CalculateMass.h"
+
+#include <array>
+#include <utility>
+
+#include "numbers/CheckedOps.h"
+#include "numbers/Readers.h"
+#include "numbers/Writers.h"
+
+namespace borvanto {
+
+namespace {
+
+constexpr Extended kMassScale = 1e7L;       // 7 decimals of a gram ...
+constexpr Extended kMilligramScale = 1e4L;  // ... are 4 decimals of a milligram
+
+}  // namespace
+
+std::optional<std::string> CalculateMass(const MassFields& f, const LineSink& sink) {
+    const std::array<std::pair<const std::string*, const char*>, 7> tests = {{
+        {&f.Edit14, "die Molasse"},
+        {&f.Edit13, "das Gesamtvolumen der Probe"},
+        {&f.Edit15, "das Volumen der Probe"},
+        {&f.Edit17, "die Konzentration"},
+        {&f.Edit18, "den Titer"},
+        {&f.Edit20, "das Volumen des Titrator"},
+        {&f.Edit19, "das Stoffmengenverhältnis"},
+    }};
+    for (const auto& [text, designation] : tests) {
+        if (!IsPositiveNumber(*text)) return std::string(designation);
+    }
+
+    const Extended titratorConcentration = TextToNumber(f.Edit17);
+    const Extended titer = TextToNumber(f.Edit18);
+    const Extended strength = Mul(titratorConcentration, titer);
+    const Extended titratorAmount = Mul(strength, TextToNumber(f.Edit20));
+    const Extended amount = Mul(titratorAmount, TextToNumber(f.Edit19));
+    sink("n(Titrand) = " + FormatNumber(amount) + " Mol");
+
+    // The total volume is read here as well but does not enter the sample's
+    // concentration.
+    [[maybe_unused]] const Extended totalVolume = TextToNumber(f.Edit13);
+    const Extended concentration = Div(amount, TextToNumber(f.Edit15));
+
+    const Extended total = TextToNumber(f.Edit13);
+    const Extended sample = TextToNumber(f.Edit15);
+    const Extended volumeRatio = Div(total, sample);
+    const Extended mass = Mul(Mul(amount, volumeRatio), TextToNumber(f.Edit14));
+    sink("c(Titrand) = " + FormatNumber(concentration) + " Mol / Liter");
+    sink("Gesamt m(Titrand) = " + FormatNumber(mass) + " Gramm ");
+    sink("---");
+
+    const Extended milligrams = RoundToDecimals(mass, kMassScale, kMilligramScale);
+    sink("Es ergibt sich eine Masse von " + FormatNumber(milligrams) + "mg " + f.Edit12);
+    return std::nullopt;
+}
+
+}  // namespace borvanto

@@ -1,0 +1,25 @@
+// Helpers for comparing extended values bit for bit in tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "numbers/Extended.h"
+
+namespace borvanto::testing {
+
+inline std::string Hex(Extended x) {
+    const ExtendedBits b = BitsOf(x);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04x:%016llx", static_cast<unsigned>(b.signExponent),
+                  static_cast<unsigned long long>(b.significand));
+    return text;
+}
+
+// Same bits, so +0 and -0 differ and the last significand bit counts.
+#define EXPECT_SAME_BITS(expected, actual) \
+    EXPECT_EQ(::borvanto::testing::Hex(expected), ::borvanto::testing::Hex(actual))
+
+}  // namespace borvanto::testing

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "CalcTestSupport.h"
+#include "calc/CalculateMass.h"
+#include "numbers/CheckedOps.h"
+#include "numbers/DecimalPoint.h"
+#include "numbers/Readers.h"
+
+namespace borvanto {
+namespace {
+
+using testing::Outcome;
+using Lines = std::vector<std::string>;
+
+// Edit12, Edit13, Edit14, Edit15, Edit17, Edit18, Edit19, Edit20
+MassFields Defaults() {
+    return {"Na2CO3", "0.100", "106", "0.025", "0.1", "1.0000", "0.5", "0.015"};
+}
+MassFields Typical() {
+    return {"Na2CO3", "0.1", "106", "0.02", "0.1", "1", "0.5", "0.02"};
+}
+
+Outcome RunMass(const MassFields& f) {
+    return testing::Run(f, CalculateMass);
+}
+
+class CalculateMassTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetFloatingPoint();
+        SetDecimalPoint('.');
+    }
+};
+
+TEST_F(CalculateMassTest, CompleteRuns) {
+    MassFields noName = Typical();
+    noName.Edit12 = "";
+    // The total volume does not enter the sample's concentration.
+    MassFields largerTotal = Typical();
+    largerTotal.Edit13 = "0.5";
+    const struct {
+        MassFields fields;
+        char point;
+        Lines lines;
+    } cases[] = {
+        {Typical(),
+         '.',
+         {"n(Titrand) = 0.001 Mol", "c(Titrand) = 0.05 Mol / Liter",
+          "Gesamt m(Titrand) = 0.53 Gramm ", "---", "Es ergibt sich eine Masse von 530mg Na2CO3"}},
+        {Typical(),
+         ',',
+         {"n(Titrand) = 0,001 Mol", "c(Titrand) = 0,05 Mol / Liter",
+          "Gesamt m(Titrand) = 0,53 Gramm ", "---", "Es ergibt sich eine Masse von 530mg Na2CO3"}},
+        {Defaults(),
+         '.',
+         {"n(Titrand) = 0.00075 Mol", "c(Titrand) = 0.03 Mol / Liter",
+          "Gesamt m(Titrand) = 0.318 Gramm ", "---", "Es ergibt sich eine Masse von 318mg Na2CO3"}},
+        {noName,
+         '.',
+         {"n(Titrand) = 0.001 Mol", "c(Titrand) = 0.05 Mol / Liter",
+          "Gesamt m(Titrand) = 0.53 Gramm ", "---", "Es ergibt sich eine Masse von 530mg "}},
+        {largerTotal,
+         '.',
+         {"n(Titrand) = 0.001 Mol", "c(Titrand) = 0.05 Mol / Liter",
+          "Gesamt m(Titrand) = 2.65 Gramm ", "---", "Es ergibt sich eine Masse von 2650mg Na2CO3"}},
+    };
+    for (const auto& c : cases) {
+        SetDecimalPoint(c.point);
+        const Outcome out = RunMass(c.fields);
+        EXPECT_EQ(out.lines, c.lines);
+        EXPECT_FALSE(out.invalid);
+        EXPECT_EQ(out.error, "");
+        EXPECT_EQ(DecimalPoint(), c.point);  // read, never changed
+    }
+}
+
+// m × 10^7 lies just below 5.3 × 10^6 in the typical run; rounding to nearest
+// shows 530mg where cutting off would show 529.9999mg.
+TEST_F(CalculateMassTest, RoundingToNearestMatters) {
+    auto r = [](const char* t) { return ScanReal(t).value; };
+    const Extended n = Mul(Mul(Mul(r("0.1"), r("1")), r("0.02")), r("0.5"));
+    const Extended m = Mul(Mul(n, Div(r("0.1"), r("0.02"))), r("106"));
+    EXPECT_LT(Mul(m, 1e7L), 5.3e6L);
+}
+
+TEST_F(CalculateMassTest, FirstInvalidFieldInTestOrder) {
+    const struct {
+        std::string MassFields::*field;
+        const char* designation;
+    } order[] = {
+        {&MassFields::Edit14, "die Molasse"},
+        {&MassFields::Edit13, "das Gesamtvolumen der Probe"},
+        {&MassFields::Edit15, "das Volumen der Probe"},
+        {&MassFields::Edit17, "die Konzentration"},
+        {&MassFields::Edit18, "den Titer"},
+        {&MassFields::Edit20, "das Volumen des Titrator"},
+        {&MassFields::Edit19, "das Stoffmengenverhältnis"},
+    };
+    for (std::size_t first = 0; first < std::size(order); ++first) {
+        MassFields f = Defaults();
+        for (std::size_t k = first; k < std::size(order); ++k) f.*order[k].field = "";
+        const Outcome out = RunMass(f);
+        EXPECT_EQ(out.invalid, order[first].designation);
+        EXPECT_TRUE(out.lines.empty());
+    }
+    // Hexadecimal integers and infinity are refused like any invalid text.
+    MassFields hex = Defaults();
+    hex.Edit15 = "$1A";
+    EXPECT_EQ(RunMass(hex).invalid, "das Volumen der Probe");
+    MassFields infinite = Defaults();
+    infinite.Edit20 = "1E9999";
+    EXPECT_EQ(RunMass(infinite).invalid, "das Volumen des Titrator");
+}
+
+TEST_F(CalculateMassTest, MassBeyondTheRoundingRangeKeepsFourLines) {
+    const MassFields f{"Na2CO3", "1", "1E12", "1", "1", "1", "1", "1"};
+    const Outcome out = RunMass(f);
+    EXPECT_EQ(out.error, "EInvalidOp");
+    EXPECT_EQ(out.lines, (Lines{"n(Titrand) = 1 Mol", "c(Titrand) = 1 Mol / Liter",
+                                "Gesamt m(Titrand) = 1000000000000 Gramm ", "---"}));
+    EXPECT_EQ(RunMass(Defaults()).lines.size(), 5u);
+}
+
+TEST_F(CalculateMassTest, OverflowInTheTestEndsWithoutLines) {
+    MassFields f = Defaults();
+    f.Edit17 = "1e400";
+    const Outcome out = RunMass(f);
+    EXPECT_EQ(out.error, "EOverflow");
+    EXPECT_TRUE(out.lines.empty());
+}
+
+}  // namespace
+}  // namespace borvanto

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "CalcTestSupport.h"
+#include "calc/CalculateVolume.h"
+#include "numbers/CheckedOps.h"
+#include "numbers/DecimalPoint.h"
+#include "numbers/Readers.h"
+
+namespace borvanto {
+namespace {
+
+using testing::Outcome;
+using Lines = std::vector<std::string>;
+
+VolumeFields Defaults() {
+    return {"0.170", "0.300", "0.5", "106", "0.1", "1.0000", "0.100", "0.025", "Na2CO3", "HCl"};
+}
+
+// Every field 1 except those given.
+VolumeFields Ones() {
+    return {"1", "1", "1", "1", "1", "1", "1", "1", "Na2CO3", "HCl"};
+}
+
+Outcome RunVolume(const VolumeFields& f) {
+    return testing::Run(f, CalculateVolume);
+}
+
+Lines Expected(const char* cMin, const char* vMin, const char* cMax, const char* vMax,
+               const std::string& sentence) {
+    return {std::string("c(Titrand-min)  = ") + cMin + " Mol / Liter",
+            std::string("V(Titrator-min) = ") + vMin + " Liter für Probe",
+            "---",
+            std::string("c(Titrand-max)  = ") + cMax + " Mol / Liter",
+            std::string("V(Titrator-max) = ") + vMax + " Liter für Probe",
+            "---",
+            sentence};
+}
+
+class CalculateVolumeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetFloatingPoint();
+        SetDecimalPoint(',');  // the run must set the point itself
+    }
+};
+
+TEST_F(CalculateVolumeTest, CompleteRuns) {
+    VolumeFields typical{"0.5", "1", "1", "50", "0.1", "1", "0.1", "0.02", "Na2CO3", "HCl"};
+    VolumeFields tooSmall = Ones();
+    tooSmall.Edit1 = "0.001";
+    tooSmall.Edit2 = "0.002";
+    tooSmall.Edit4 = "1000";
+    tooSmall.Edit7 = "100";
+    // V = 1/64 and 3/64 L: both scaled volumes lie exactly halfway.
+    VolumeFields ties = Ones();
+    ties.Edit2 = "3";
+    ties.Edit3 = "64";
+    VolumeFields noNames = typical;
+    noNames.Edit9 = "";
+    noNames.Edit10 = "";
+
+    const struct {
+        VolumeFields fields;
+        Lines lines;
+    } cases[] = {
+        {Defaults(), Expected("0.0160377", "0.00802", "0.0283019", "0.01415",
+                              "Es werden für die Titration von 25ml Na2CO3 zwischen 8.02ml und "
+                              "14.15ml HCl benötigt!")},
+        {typical, Expected("0.1", "0.02", "0.2", "0.04",
+                           "Es werden für die Titration von 20ml Na2CO3 zwischen 20ml und 40ml "
+                           "HCl benötigt!")},
+        {tooSmall, Expected("0", "0", "0", "0",
+                            "Es werden für die Titration von 1000ml Na2CO3 zwischen 0ml und 0ml "
+                            "HCl benötigt!")},
+        {ties, Expected("1", "0.01562", "3", "0.04688",
+                        "Es werden für die Titration von 1000ml Na2CO3 zwischen 15.62ml und "
+                        "46.88ml HCl benötigt!")},
+        {noNames, Expected("0.1", "0.02", "0.2", "0.04",
+                           "Es werden für die Titration von 20ml  zwischen 20ml und 40ml  "
+                           "benötigt!")},
+    };
+    for (const auto& c : cases) {
+        const Outcome out = RunVolume(c.fields);
+        EXPECT_EQ(out.lines, c.lines);
+        EXPECT_FALSE(out.invalid);
+        EXPECT_EQ(out.error, "");
+        EXPECT_EQ(DecimalPoint(), '.');
+    }
+}
+
+// c_min × 10^7 lies just below one million in the typical run: only rounding
+// to nearest shows 0.1 rather than 0.0999999.
+TEST_F(CalculateVolumeTest, RoundingToNearestMatters) {
+    const Extended c = Div(Div(ScanReal("0.5").value, ScanReal("50").value), ScanReal("0.1").value);
+    EXPECT_LT(Mul(c, 1e7L), 1e6L);
+}
+
+TEST_F(CalculateVolumeTest, FirstInvalidFieldInTestOrder) {
+    const struct {
+        std::string VolumeFields::*field;
+        const char* designation;
+    } order[] = {
+        {&VolumeFields::Edit1, "die minimale Masse"},
+        {&VolumeFields::Edit2, "die maximale Masse"},
+        {&VolumeFields::Edit3, "das Stoffenmengenverhältnis"},
+        {&VolumeFields::Edit4, "die Molmasse"},
+        {&VolumeFields::Edit5, "die Konzentration des Titrators"},
+        {&VolumeFields::Edit6, "den Titer"},
+        {&VolumeFields::Edit7, "das Gesamtvolumen"},
+        {&VolumeFields::Edit8, "das Volument der Probe"},
+    };
+    // Invalidating a field and every one after it names that field.
+    for (std::size_t first = 0; first < std::size(order); ++first) {
+        VolumeFields f = Defaults();
+        for (std::size_t k = first; k < std::size(order); ++k) f.*order[k].field = "0";
+        SetDecimalPoint(',');
+        const Outcome out = RunVolume(f);
+        EXPECT_EQ(out.invalid, order[first].designation);
+        EXPECT_TRUE(out.lines.empty());
+        EXPECT_EQ(DecimalPoint(), '.');
+    }
+    VolumeFields f = Defaults();
+    f.Edit3 = "0";
+    f.Edit5 = "";
+    EXPECT_EQ(RunVolume(f).invalid, "das Stoffenmengenverhältnis");
+}
+
+TEST_F(CalculateVolumeTest, TextsRefusedByTheTest) {
+    // A comma, hexadecimal integers and infinity are refused with the field's name.
+    for (const char* text : {"0,5", "$1A", "0x1A", "1e9999", "-5", "abc", " 1"}) {
+        VolumeFields f = Defaults();
+        f.Edit2 = text;
+        const Outcome out = RunVolume(f);
+        if (std::string(text) == " 1") {
+            EXPECT_FALSE(out.invalid) << text;  // leading spaces are allowed
+        } else {
+            EXPECT_EQ(out.invalid, "die maximale Masse") << text;
+            EXPECT_TRUE(out.lines.empty()) << text;
+        }
+    }
+}
+
+TEST_F(CalculateVolumeTest, ErrorsKeepTheLinesAppendedBefore) {
+    // Passes the test, but the locale reader refuses an exponent of 5000.
+    const std::string refusedByReader = "0." + std::string(4700, '0') + "1e5000";
+    const struct {
+        std::string VolumeFields::*field;
+        std::string text;
+        std::size_t linesKept;
+        const char* error;
+    } cases[] = {
+        {&VolumeFields::Edit1, refusedByReader, 0, "EConvertError"},
+        {&VolumeFields::Edit2, refusedByReader, 3, "EConvertError"},
+        {&VolumeFields::Edit3, refusedByReader, 0, "EConvertError"},
+        {&VolumeFields::Edit1, "1E12", 0, "EInvalidOp"},
+        {&VolumeFields::Edit2, "1E12", 3, "EInvalidOp"},
+        {&VolumeFields::Edit2, "1e400", 0, "EOverflow"},
+    };
+    for (const auto& c : cases) {
+        VolumeFields f = Defaults();
+        f.Edit4 = "1";
+        f.Edit7 = "1";
+        f.*c.field = c.text;
+        const Outcome out = RunVolume(f);
+        EXPECT_EQ(out.error, c.error) << c.text;
+        ASSERT_EQ(out.lines.size(), c.linesKept) << c.text;
+        if (c.linesKept == 3) {
+            EXPECT_EQ(out.lines[2], "---");
+        }
+    }
+    // After an error the next run is normal again.
+    EXPECT_EQ(RunVolume(Defaults()).lines.size(), 7u);
+}
+
+}  // namespace
+}  // namespace borvanto

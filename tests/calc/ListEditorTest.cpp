@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "ListEditor.h"
+#include "MemoryListView.h"
+#include "numbers/Errors.h"
+#include "numbers/FloatSettings.h"
+
+namespace borvanto {
+namespace {
+
+using Items = std::vector<std::string>;
+
+// Drives the editor the way a user does: "3" types 3 into the field, "select
+// 1" picks an item, and the words name Enter and the three buttons.
+class Session {
+  public:
+    Session& Type(const std::string& text) {
+        view.field = text;
+        return *this;
+    }
+    Session& Select(int index) {
+        view.selected = index;
+        return *this;
+    }
+    Session& Enter() {
+        ListEnter(view, state);
+        return *this;
+    }
+    Session& Add(const std::string& text) { return Type(text).Enter(); }
+    Session& Edit() {
+        ListEdit(view, state);
+        return *this;
+    }
+    Session& Delete() {
+        ListDelete(view, state);
+        return *this;
+    }
+    Session& Clear() {
+        ListClear(view, state);
+        return *this;
+    }
+
+    MemoryListView view;
+    ListEditState state;
+};
+
+TEST(ListEditor, EnterAddsValuesExactlyAsTyped) {
+    Session s;
+    s.Add("3");
+    EXPECT_EQ(s.view.field, "");
+    s.Add("4.5").Add("1e2").Add(" 007");
+    EXPECT_EQ(s.view.items, (Items{"3", "4.5", "1e2", " 007"}));
+    EXPECT_FALSE(s.view.warning);
+    EXPECT_FALSE(s.state.Editing);
+}
+
+TEST(ListEditor, RefusedValuesShowTheWarningAndChangeNothing) {
+    for (const char* text : {"", "abc", "0", "-1", "1,5", "5 ", "$1A", "0x10", "1e9999"}) {
+        Session s;
+        s.Add("3").Select(0).Edit();
+        s.Type(text).Enter();
+        EXPECT_TRUE(s.view.warning) << text;
+        EXPECT_EQ(s.view.field, text);
+        EXPECT_EQ(s.view.items, Items{"3"});
+        EXPECT_TRUE(s.state.Editing);
+        s.Add("4");
+        EXPECT_FALSE(s.view.warning);
+        EXPECT_EQ(s.view.items, Items{"4"});
+    }
+}
+
+TEST(ListEditor, OverflowInTheTestLeavesEverythingAsItWas) {
+    Session s;
+    s.Add("abc");  // warning shown
+    s.Add("2");
+    s.Type("abc").Enter();
+    ASSERT_TRUE(s.view.warning);
+    s.Type("1e400");
+    EXPECT_THROW(s.Enter(), EOverflow);
+    ResetFloatingPoint();
+    EXPECT_FALSE(s.view.warning);
+    EXPECT_EQ(s.view.field, "1e400");
+    EXPECT_EQ(s.view.items, Items{"2"});
+}
+
+TEST(ListEditor, EditReplacesTheTakenItem) {
+    Session s;
+    s.Add("1").Add("2").Add("3").Select(1).Edit();
+    EXPECT_EQ(s.view.field, "2");
+    EXPECT_TRUE(s.state.Editing);
+    EXPECT_EQ(s.state.EditIndex, 1);
+    // Selecting another item before Enter does not move the edit.
+    s.Select(2).Type("7").Enter();
+    EXPECT_EQ(s.view.items, (Items{"1", "7", "3"}));
+    EXPECT_EQ(s.view.selected, 2);
+    EXPECT_EQ(s.view.field, "");
+    EXPECT_FALSE(s.state.Editing);
+    // Back in the adding state.
+    s.Add("9");
+    EXPECT_EQ(s.view.items, (Items{"1", "7", "3", "9"}));
+}
+
+TEST(ListEditor, ButtonsWithoutSelectionDoNothing) {
+    Session s;
+    s.Add("1").Add("2").Type("x").Enter();
+    s.Edit().Delete();
+    EXPECT_EQ(s.view.items, (Items{"1", "2"}));
+    EXPECT_FALSE(s.state.Editing);
+    EXPECT_TRUE(s.view.warning);  // only Enter changes the warning
+    // Deleting twice deletes one: the first leaves no selection.
+    s.Select(0).Delete().Delete();
+    EXPECT_EQ(s.view.items, Items{"2"});
+    EXPECT_EQ(s.view.selected, -1);
+    Session empty;
+    empty.Clear();
+    EXPECT_TRUE(empty.view.items.empty());
+}
+
+// Deleting while editing keeps the edit on the item taken with "Bearbeiten".
+TEST(ListEditor, DeletingWhileEditingNeverRedirectsTheEdit) {
+    {
+        Session s;  // an earlier item: the edited one moves up
+        s.Add("1").Add("2").Add("3").Select(2).Edit().Select(0).Delete();
+        EXPECT_TRUE(s.state.Editing);
+        EXPECT_EQ(s.state.EditIndex, 1);
+        s.Type("8").Enter();
+        EXPECT_EQ(s.view.items, (Items{"2", "8"}));
+    }
+    {
+        Session s;  // a later item: nothing changes
+        s.Add("1").Add("2").Add("3").Select(0).Edit().Select(2).Delete();
+        EXPECT_EQ(s.state.EditIndex, 0);
+        s.Type("8").Enter();
+        EXPECT_EQ(s.view.items, (Items{"8", "2"}));
+    }
+    {
+        Session s;  // the edited item itself: editing ends, the field keeps its text
+        s.Add("1").Add("2").Add("3").Select(2).Edit().Delete();
+        EXPECT_FALSE(s.state.Editing);
+        EXPECT_EQ(s.view.field, "3");
+        s.Enter();
+        EXPECT_EQ(s.view.items, (Items{"1", "2", "3"}));
+    }
+    {
+        Session s;  // all items: editing ends
+        s.Add("1").Add("2").Select(1).Edit().Clear();
+        EXPECT_FALSE(s.state.Editing);
+        EXPECT_EQ(s.view.field, "2");
+        s.Enter();
+        EXPECT_EQ(s.view.items, Items{"2"});
+    }
+}
+
+}  // namespace
+}  // namespace borvanto

@@ -1,0 +1,238 @@
+#include "Requests.h"
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "BadRequest.h"
+#include "Hex.h"
+#include "ListEditorDriver.h"
+#include "Unit1Form.h"
+#include "calc/CalculateDeviation.h"
+#include "calc/CalculateMass.h"
+#include "calc/CalculateVolume.h"
+#include "numbers/DecimalPoint.h"
+#include "numbers/Errors.h"
+#include "numbers/FloatSettings.h"
+#include "numbers/PowersOfTen.h"
+#include "numbers/Readers.h"
+#include "numbers/Writers.h"
+
+namespace borvanto::driver {
+
+namespace {
+
+using json = nlohmann::json;
+
+json ErrorObject(const Exception& e) {
+    return {{"class", e.ClassName()}, {"message", e.Message()}};
+}
+
+const json& Arg(const json& request, const char* name) {
+    auto it = request.find(name);
+    if (it == request.end()) throw BadRequest(std::string("missing argument \"") + name + "\"");
+    return *it;
+}
+
+std::string TextArg(const json& request, const char* name) {
+    const json& value = Arg(request, name);
+    if (!value.is_string()) throw BadRequest(std::string("\"") + name + "\" must be a string");
+    return value.get<std::string>();
+}
+
+std::int64_t IntegerArg(const json& request, const char* name) {
+    const json& value = Arg(request, name);
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX)
+            throw BadRequest(std::string("\"") + name + "\" is out of range");
+        return value.get<std::int64_t>();
+    }
+    throw BadRequest(std::string("\"") + name + "\" must be an integer");
+}
+
+Extended ValueArg(const json& request, const char* name) {
+    const std::string text = TextArg(request, name);
+    auto value = FromHex(text);
+    if (!value) throw BadRequest(std::string("\"") + name + "\" must be 20 hexadecimal digits");
+    return *value;
+}
+
+// The separator for this request; "." when left out.
+void UseDecimalPoint(const json& request) {
+    char separator = '.';
+    if (request.contains("decimalPoint")) {
+        const std::string text = TextArg(request, "decimalPoint");
+        if (text.size() != 1) throw BadRequest("\"decimalPoint\" must be one character");
+        separator = text[0];
+    }
+    SetDecimalPoint(separator);
+}
+
+// The calculation's field texts: given ones, the form's defaults for the rest.
+std::string Field(const json& fields, const char* name) {
+    auto it = fields.find(name);
+    if (it == fields.end()) return FormDefaultText(name);
+    if (!it->is_string()) throw BadRequest(std::string("field \"") + name + "\" must be a string");
+    return it->get<std::string>();
+}
+
+const json& FieldsArg(const json& request, std::initializer_list<std::string_view> known) {
+    const json& fields = Arg(request, "fields");
+    if (!fields.is_object()) throw BadRequest("\"fields\" must be an object");
+    for (const auto& [key, value] : fields.items()) {
+        bool found = false;
+        for (std::string_view k : known) found = found || key == k;
+        if (!found) throw BadRequest("unknown field \"" + key + "\"");
+    }
+    return fields;
+}
+
+// Runs a calculation that appends lines; an error keeps the lines before it.
+json RunCalculation(const std::function<std::optional<std::string>(const LineSink&)>& calculate) {
+    json lines = json::array();
+    json invalid = nullptr;
+    json error = nullptr;
+    try {
+        auto designation = calculate([&](const std::string& line) { lines.push_back(line); });
+        if (designation) invalid = *designation;
+    } catch (const Exception& e) {
+        ResetFloatingPoint();
+        error = ErrorObject(e);
+    }
+    return {{"lines", lines}, {"invalid", invalid}, {"error", error}};
+}
+
+json CalculateVolumeRequest(const json& request) {
+    UseDecimalPoint(request);
+    const json& f = FieldsArg(request, {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
+                                        "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit16"});
+    const VolumeFields fields{Field(f, "Edit1"), Field(f, "Edit2"), Field(f, "Edit3"),
+                              Field(f, "Edit4"), Field(f, "Edit5"), Field(f, "Edit6"),
+                              Field(f, "Edit7"), Field(f, "Edit8"), Field(f, "Edit9"),
+                              Field(f, "Edit10")};
+    json response =
+        RunCalculation([&](const LineSink& sink) { return CalculateVolume(fields, sink); });
+    response["decimalPoint"] = std::string(1, DecimalPoint());
+    return response;
+}
+
+json CalculateMassRequest(const json& request) {
+    UseDecimalPoint(request);
+    const json& f = FieldsArg(request, {"Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16",
+                                        "Edit17", "Edit18", "Edit19", "Edit20"});
+    const MassFields fields{Field(f, "Edit12"), Field(f, "Edit13"), Field(f, "Edit14"),
+                            Field(f, "Edit15"), Field(f, "Edit17"), Field(f, "Edit18"),
+                            Field(f, "Edit19"), Field(f, "Edit20")};
+    return RunCalculation([&](const LineSink& sink) { return CalculateMass(fields, sink); });
+}
+
+json CalculateDeviationRequest(const json& request) {
+    UseDecimalPoint(request);
+    const json& items = Arg(request, "items");
+    if (!items.is_array()) throw BadRequest("\"items\" must be an array");
+    std::vector<std::string> texts;
+    texts.reserve(items.size());
+    for (const json& item : items) {
+        if (!item.is_string()) throw BadRequest("every item must be a string");
+        texts.push_back(item.get<std::string>());
+    }
+    json response = RunCalculation([&](const LineSink& sink) -> std::optional<std::string> {
+        for (const std::string& line : CalculateDeviation(texts)) sink(line);
+        return std::nullopt;
+    });
+    response.erase("invalid");
+    return response;
+}
+
+using Handler = std::function<json(const json&)>;
+
+const std::map<std::string, Handler>& Handlers() {
+    static const std::map<std::string, Handler> handlers = {
+        {"ScanInteger",
+         [](const json& r) {
+             const IntegerScan scan = ScanInteger(TextArg(r, "text"));
+             json response = {{"accepted", scan.accepted}};
+             if (scan.accepted) response["value"] = scan.value;
+             return response;
+         }},
+        {"ScanReal",
+         [](const json& r) {
+             const RealScan scan = ScanReal(TextArg(r, "text"));
+             return json{{"accepted", scan.accepted}, {"value", ToHex(scan.value)}};
+         }},
+        {"IsPositiveNumber",
+         [](const json& r) {
+             return json{{"result", IsPositiveNumber(TextArg(r, "text"))}};
+         }},
+        {"TextToNumber",
+         [](const json& r) {
+             return json{{"value", ToHex(TextToNumber(TextArg(r, "text")))}};
+         }},
+        {"LocaleTextToNumber",
+         [](const json& r) {
+             UseDecimalPoint(r);
+             return json{{"value", ToHex(LocaleTextToNumber(TextArg(r, "text")))}};
+         }},
+        {"ScaleByPowerOfTen",
+         [](const json& r) {
+             return json{{"value", ToHex(ScaleByPowerOfTen(ValueArg(r, "value"),
+                                                           IntegerArg(r, "exponent")))}};
+         }},
+        {"FormatNumber",
+         [](const json& r) {
+             UseDecimalPoint(r);
+             return json{{"text", FormatNumber(ValueArg(r, "value"))}};
+         }},
+        {"RoundHalfEven",
+         [](const json& r) {
+             return json{{"value", RoundHalfEven(ValueArg(r, "value"))}};
+         }},
+        {"RoundToDecimals",
+         [](const json& r) {
+             const Extended x = ValueArg(r, "value");
+             const Extended factor = static_cast<Extended>(IntegerArg(r, "factor"));
+             const Extended divisor = static_cast<Extended>(IntegerArg(r, "divisor"));
+             return json{{"value", ToHex(RoundToDecimals(x, factor, divisor))}};
+         }},
+        {"ErrorBoxText",
+         [](const json& r) {
+             return json{{"text", ErrorBoxText(TextArg(r, "message"))}};
+         }},
+        {"CalculateVolume", CalculateVolumeRequest},
+        {"CalculateMass", CalculateMassRequest},
+        {"CalculateDeviation", CalculateDeviationRequest},
+        {"EditList", EditListRequest},
+    };
+    return handlers;
+}
+
+json BadRequestAnswer(const std::string& message) {
+    return {{"error", {{"class", "BadRequest"}, {"message", message}}}};
+}
+
+}  // namespace
+
+json Answer(const json& request) {
+    json response;
+    try {
+        if (!request.is_object()) throw BadRequest("a request must be a JSON object");
+        const std::string op = TextArg(request, "op");
+        auto handler = Handlers().find(op);
+        if (handler == Handlers().end()) throw BadRequest("unknown op \"" + op + "\"");
+        try {
+            response = handler->second(request);
+        } catch (const Exception& e) {
+            ResetFloatingPoint();
+            response = {{"error", ErrorObject(e)}};
+        }
+    } catch (const BadRequest& e) {
+        response = BadRequestAnswer(e.what());
+    } catch (const json::exception& e) {
+        response = BadRequestAnswer(e.what());
+    }
+    if (request.is_object() && request.contains("id")) response["id"] = request["id"];
+    return response;
+}
+
+}  // namespace borvanto::driver
