@@ -1,8 +1,6 @@
 #include "calc/CalculateMass.h"
 
-#include <array>
-#include <utility>
-
+#include "calc/FieldTests.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/Readers.h"
 #include "numbers/Writers.h"
@@ -17,18 +15,16 @@ constexpr Extended kMilligramScale = 1e4L;  // ... are 4 decimals of a milligram
 }  // namespace
 
 std::optional<std::string> CalculateMass(const MassFields& f, const LineSink& sink) {
-    const std::array<std::pair<const std::string*, const char*>, 7> tests = {{
-        {&f.Edit14, "die Molasse"},
-        {&f.Edit13, "das Gesamtvolumen der Probe"},
-        {&f.Edit15, "das Volumen der Probe"},
-        {&f.Edit17, "die Konzentration"},
-        {&f.Edit18, "den Titer"},
-        {&f.Edit20, "das Volumen des Titrator"},
-        {&f.Edit19, "das Stoffmengenverhältnis"},
-    }};
-    for (const auto& [text, designation] : tests) {
-        if (!IsPositiveNumber(*text)) return std::string(designation);
-    }
+    if (auto invalid = FirstInvalidField({
+            {f.Edit14, "die Molasse"},
+            {f.Edit13, "das Gesamtvolumen der Probe"},
+            {f.Edit15, "das Volumen der Probe"},
+            {f.Edit17, "die Konzentration"},
+            {f.Edit18, "den Titer"},
+            {f.Edit20, "das Volumen des Titrator"},
+            {f.Edit19, "das Stoffmengenverhältnis"},
+        }))
+        return invalid;
 
     const Extended titratorConcentration = TextToNumber(f.Edit17);
     const Extended titer = TextToNumber(f.Edit18);

@@ -1,8 +1,6 @@
 #include "calc/CalculateVolume.h"
 
-#include <array>
-#include <utility>
-
+#include "calc/FieldTests.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Readers.h"
@@ -41,19 +39,17 @@ void AppendForMass(const VolumeFields& f, const std::string& mass, Extended stre
 std::optional<std::string> CalculateVolume(const VolumeFields& f, const LineSink& sink) {
     SetDecimalPoint('.');
 
-    const std::array<std::pair<const std::string*, const char*>, 8> tests = {{
-        {&f.Edit1, "die minimale Masse"},
-        {&f.Edit2, "die maximale Masse"},
-        {&f.Edit3, "das Stoffenmengenverhältnis"},
-        {&f.Edit4, "die Molmasse"},
-        {&f.Edit5, "die Konzentration des Titrators"},
-        {&f.Edit6, "den Titer"},
-        {&f.Edit7, "das Gesamtvolumen"},
-        {&f.Edit8, "das Volument der Probe"},
-    }};
-    for (const auto& [text, designation] : tests) {
-        if (!IsPositiveNumber(*text)) return std::string(designation);
-    }
+    if (auto invalid = FirstInvalidField({
+            {f.Edit1, "die minimale Masse"},
+            {f.Edit2, "die maximale Masse"},
+            {f.Edit3, "das Stoffenmengenverhältnis"},
+            {f.Edit4, "die Molmasse"},
+            {f.Edit5, "die Konzentration des Titrators"},
+            {f.Edit6, "den Titer"},
+            {f.Edit7, "das Gesamtvolumen"},
+            {f.Edit8, "das Volument der Probe"},
+        }))
+        return invalid;
 
     const Extended concentration = LocaleTextToNumber(f.Edit5);
     const Extended titer = LocaleTextToNumber(f.Edit6);

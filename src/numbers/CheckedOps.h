@@ -47,44 +47,29 @@ inline void Check() {
 
 }  // namespace x87
 
+// Runs one binary operation between the flag clear and the flag test.
+template <typename Operation>
+inline Extended Checked(Extended a, Extended b, Operation operation) {
+    x87::ClearFlags();
+    x87::Pin(a);
+    x87::Pin(b);
+    Extended r = operation(a, b);
+    x87::Pin(r);
+    x87::Check();
+    return r;
+}
+
 inline Extended Add(Extended a, Extended b) {
-    x87::ClearFlags();
-    x87::Pin(a);
-    x87::Pin(b);
-    Extended r = a + b;
-    x87::Pin(r);
-    x87::Check();
-    return r;
+    return Checked(a, b, [](Extended x, Extended y) { return x + y; });
 }
-
 inline Extended Sub(Extended a, Extended b) {
-    x87::ClearFlags();
-    x87::Pin(a);
-    x87::Pin(b);
-    Extended r = a - b;
-    x87::Pin(r);
-    x87::Check();
-    return r;
+    return Checked(a, b, [](Extended x, Extended y) { return x - y; });
 }
-
 inline Extended Mul(Extended a, Extended b) {
-    x87::ClearFlags();
-    x87::Pin(a);
-    x87::Pin(b);
-    Extended r = a * b;
-    x87::Pin(r);
-    x87::Check();
-    return r;
+    return Checked(a, b, [](Extended x, Extended y) { return x * y; });
 }
-
 inline Extended Div(Extended a, Extended b) {
-    x87::ClearFlags();
-    x87::Pin(a);
-    x87::Pin(b);
-    Extended r = a / b;
-    x87::Pin(r);
-    x87::Check();
-    return r;
+    return Checked(a, b, [](Extended x, Extended y) { return x / y; });
 }
 
 // Correctly rounded square root (fsqrt); a negative operand is invalid.

@@ -81,15 +81,11 @@ Extended ScaleByPowerOfTen(Extended v, std::int64_t e) {
     const int k1 = static_cast<int>(n % 32);
     const int k2 = static_cast<int>((n / 32) % 16);
     const int k3 = static_cast<int>(n / 512);
-    if (e > 0) {
-        v = Mul(v, kPowersOfTen1[k1]);
-        if (k2 != 0) v = Mul(v, kPowersOfTen2[k2]);
-        if (k3 != 0) v = Mul(v, kPowersOfTen3[k3]);
-    } else {
-        v = Div(v, kPowersOfTen1[k1]);
-        if (k2 != 0) v = Div(v, kPowersOfTen2[k2]);
-        if (k3 != 0) v = Div(v, kPowersOfTen3[k3]);
-    }
+    // Multiplying for a positive exponent, dividing for a negative one.
+    Extended (*const step)(Extended, Extended) = e > 0 ? Mul : Div;
+    v = step(v, kPowersOfTen1[k1]);
+    if (k2 != 0) v = step(v, kPowersOfTen2[k2]);
+    if (k3 != 0) v = step(v, kPowersOfTen3[k3]);
     return v;
 }
 
