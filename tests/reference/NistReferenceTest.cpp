@@ -1,0 +1,160 @@
+// The nine NIST StRD univariate data sets through the deviation calculation,
+// compared with their certified mean and sample standard deviation.
+//
+// The certified values are the statistics of the decimal data. The calculation
+// narrows every value to the nearest double, which changes it by up to about
+// one part in 10^16. Where the spread is small against the values, that shift
+// reaches the printed digits of the deviation: in Mavro and Michelso from the
+// 14th digit on, in NumAcc3 from the 11th, in NumAcc4 from the 10th. For those
+// sets the table gives the text that the narrowed values really give: the
+// exact mean and deviation of the doubles, computed with rational arithmetic
+// and written with 15 digits, half up, by derive_expected.py next to this
+// file. For every text here the reader's extended value narrowed to double is
+// the correctly rounded double (the script checks each one, so no double
+// rounding hides in the narrowing), and replaying every extended step of the
+// calculation gives the same texts, so neither the roundings of the sums nor
+// the writing shows.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/CalculateDeviation.h"
+#include "numbers/DecimalPoint.h"
+#include "numbers/FloatSettings.h"
+
+namespace borvanto {
+namespace {
+
+const std::string kDataDir = BORVANTO_NIST_DIR;
+
+struct NistCase {
+    const char* name;
+    // Leading significant digits that the printed value shares with the
+    // certified one (15: all of them).
+    int meanDigits;
+    int sdDigits;
+    // The printed text where it differs from the certified value; nullptr
+    // where the certified value is printed, without its trailing zeros.
+    const char* mean;
+    const char* sd;
+};
+
+void PrintTo(const NistCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr NistCase kCases[] = {
+    {"PiDigits", 15, 15, nullptr, nullptr},
+    {"Lottery", 15, 15, nullptr, nullptr},
+    {"Lew", 15, 15, nullptr, nullptr},
+    // Certified 0.000429123454003053.
+    {"Mavro", 15, 13, nullptr, "0.000429123454003085"},
+    // Certified 0.0790105478190518.
+    {"Michelso", 15, 13, nullptr, "0.0790105478190507"},
+    {"NumAcc1", 15, 15, nullptr, nullptr},
+    {"NumAcc2", 15, 15, nullptr, nullptr},
+    // Certified 0.1 for both.
+    {"NumAcc3", 15, 10, nullptr, "0.100000000034925"},
+    {"NumAcc4", 15, 9, nullptr, "0.100000000558794"},
+};
+
+std::vector<std::string> ReadValues(const std::string& name) {
+    std::ifstream in(kDataDir + "/" + name + ".txt");
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) texts.push_back(line);
+    }
+    return texts;
+}
+
+const nlohmann::json& Certified() {
+    static const nlohmann::json certified = [] {
+        std::ifstream in(kDataDir + "/certified.json");
+        return nlohmann::json::parse(in);
+    }();
+    return certified;
+}
+
+// A certified value as the calculator writes it: no trailing zeros after the
+// point, no point without digits after it.
+std::string Written(std::string text) {
+    if (text.find('.') == std::string::npos) return text;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// A plain decimal text as 0.d1d2...d15 × 10^exponent, zero padded.
+struct Significant {
+    bool negative = false;
+    int exponent = 0;
+    std::string digits;
+};
+
+Significant SignificantOf(std::string_view text) {
+    Significant s;
+    if (!text.empty() && text.front() == '-') {
+        s.negative = true;
+        text.remove_prefix(1);
+    }
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    std::string all(whole);
+    if (point != std::string_view::npos) all += text.substr(point + 1);
+    const std::size_t first = all.find_first_not_of('0');
+    if (first == std::string::npos) return {false, 0, std::string(15, '0')};
+    s.exponent = static_cast<int>(whole.size()) - static_cast<int>(first);
+    s.digits = all.substr(first);
+    s.digits.resize(15, '0');
+    return s;
+}
+
+int SharedDigits(std::string_view a, std::string_view b) {
+    const Significant x = SignificantOf(a);
+    const Significant y = SignificantOf(b);
+    if (x.negative != y.negative || x.exponent != y.exponent) return 0;
+    int shared = 0;
+    while (shared < 15 && x.digits[shared] == y.digits[shared]) ++shared;
+    return shared;
+}
+
+std::string After(const std::string& line, std::string_view prefix) {
+    return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : line;
+}
+
+class NistReference : public testing::TestWithParam<NistCase> {};
+
+TEST_P(NistReference, MeanAndDeviationKeepTheirDigits) {
+    ResetFloatingPoint();
+    SetDecimalPoint('.');
+    const NistCase& c = GetParam();
+    const std::vector<std::string> texts = ReadValues(c.name);
+    const nlohmann::json& certified = Certified().at(c.name);
+    ASSERT_EQ(texts.size(), certified.at("n").get<std::size_t>());
+    const std::string certifiedMean = Written(certified.at("mean").get<std::string>());
+    const std::string certifiedSd = Written(certified.at("sd").get<std::string>());
+
+    const std::vector<std::string> lines = CalculateDeviation(texts);
+
+    const std::vector<std::string> expected = {
+        "Mittelwert: " + std::string(c.mean ? c.mean : certifiedMean),
+        "Standardabweichung: " + std::string(c.sd ? c.sd : certifiedSd)};
+    EXPECT_EQ(lines, expected);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(SharedDigits(After(lines[0], "Mittelwert: "), certifiedMean), c.meanDigits);
+    EXPECT_EQ(SharedDigits(After(lines[1], "Standardabweichung: "), certifiedSd), c.sdDigits);
+}
+
+INSTANTIATE_TEST_SUITE_P(StRD, NistReference, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<NistCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace borvanto
