@@ -131,8 +131,8 @@ constexpr auto kControls = std::to_array<ControlDesc>({
     Label("Label9", "GroupBox2", 168, 48, 77, 15, "Mol / Liter"),
     Label("Label11", "GroupBox2", 44, 80, 70, 15, "Titer f = ", "Edit6"),
     Edit("Edit6", "GroupBox2", 112, 78, 49, 21, "1.0000", 2),
-    Label("Label5", "GroupBox2", 16, 114, 266, 15, "Verhältnis n(Titrand) / n(Titrator) = ",
-          "Edit3"),
+    Label("Label5", "GroupBox2", 16, 114, 266, 15,
+          "Verhältnis n(Titrand) / n(Titrator) = ", "Edit3"),
     Edit("Edit3", "GroupBox2", 284, 112, 49, 21, "0.5", 3),
     Button("Button1", "GroupBox2", 470, 112, 183, 25, "Ergebnis berechnen", 4, "Button1Click",
            kTopRight),
@@ -160,8 +160,8 @@ constexpr auto kControls = std::to_array<ControlDesc>({
     Label("Label28", "GroupBox7", 168, 48, 77, 15, "Mol / Liter"),
     Label("Label29", "GroupBox7", 44, 80, 70, 15, "Titer f = ", "Edit18"),
     Edit("Edit18", "GroupBox7", 112, 78, 49, 21, "1.0000", 2),
-    Label("Label30", "GroupBox7", 192, 82, 266, 15, "Verhältnis n(Titrand) / n(Titrator) = ",
-          "Edit19"),
+    Label("Label30", "GroupBox7", 192, 82, 266, 15,
+          "Verhältnis n(Titrand) / n(Titrator) = ", "Edit19"),
     Edit("Edit19", "GroupBox7", 460, 80, 49, 21, "0.5", 4),
     Label("Label31", "GroupBox7", 32, 112, 77, 15, "Volumen V =", "Edit20"),
     Edit("Edit20", "GroupBox7", 112, 110, 49, 21, "0.015", 3),
@@ -212,9 +212,13 @@ constexpr FormProperties kForm1{
 
 }  // namespace
 
-const FormProperties& Form1Properties() { return kForm1; }
+const FormProperties& Form1Properties() {
+    return kForm1;
+}
 
-std::span<const ControlDesc> Form1Controls() { return kControls; }
+std::span<const ControlDesc> Form1Controls() {
+    return kControls;
+}
 
 const ControlDesc* FindControl(std::string_view name) {
     for (const ControlDesc& c : kControls) {

@@ -59,7 +59,7 @@ struct ControlDesc {
     int width = 0;
     int height = 0;
     std::string_view text{};  // caption, or the default text of a field
-    int tabOrder = -1;      // -1: not a tab stop (labels, menus)
+    int tabOrder = -1;        // -1: not a tab stop (labels, menus)
     unsigned anchors = kDefaultAnchors;
     FontKind font = FontKind::ParentFont;
     Colour colour = Colour::WindowText;

@@ -1,0 +1,15 @@
+// What the program sets on its application object at start: the title that
+// captions the error box, the names the desktop knows it by, and its icon.
+#pragma once
+
+namespace borvanto {
+
+namespace platform {
+class Application;
+}
+
+inline constexpr const char* kApplicationTitle = "Qarvel Borvanto";
+
+void SetUpApplication(platform::Application& application);
+
+}  // namespace borvanto

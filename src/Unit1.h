@@ -1,0 +1,66 @@
+// The main window: three pages for the three calculations, the menu, and the
+// nine handlers that are all the behaviour it adds to its controls.
+#pragma once
+
+#include <QMainWindow>
+
+#include "ListEditor.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace borvanto::platform {
+class ListBox;
+}
+
+class TForm1 : public QMainWindow {
+  public:
+    // Builds the window from its form description (Unit1Form).
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The controls the handlers use, found by their names after loading.
+    QTabWidget* PageControl1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    QLineEdit* Edit9 = nullptr;
+    QLineEdit* Edit10 = nullptr;
+    QLineEdit* Edit11 = nullptr;
+    QLineEdit* Edit12 = nullptr;
+    QLineEdit* Edit13 = nullptr;
+    QLineEdit* Edit14 = nullptr;
+    QLineEdit* Edit15 = nullptr;
+    QLineEdit* Edit16 = nullptr;
+    QLineEdit* Edit17 = nullptr;
+    QLineEdit* Edit18 = nullptr;
+    QLineEdit* Edit19 = nullptr;
+    QLineEdit* Edit20 = nullptr;
+    QLabel* Label18 = nullptr;
+    borvanto::platform::ListBox* ListBox1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+
+    void Button1Click(QObject* Sender);
+    void Button6Click(QObject* Sender);
+    void Button5Click(QObject* Sender);
+    void Edit11KeyPress(QObject* Sender, char& Key);
+    void Button4Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void Beenden1Click(QObject* Sender);
+    void Infober1Click(QObject* Sender);
+};
+
+extern TForm1* Form1;
+
+// The list editor's unit-level state (Editing, EditIndex); tests start from
+// a known state through it.
+borvanto::ListEditState& Unit1ListState();

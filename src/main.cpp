@@ -1,0 +1,36 @@
+// The program's entry: floating-point settings and the decimal symbol first,
+// then the application object, its title, the main window, the message loop.
+#include <cstdio>
+
+#include "Program.h"
+#include "Unit1.h"
+#include "numbers/DecimalPoint.h"
+#include "numbers/FloatSettings.h"
+#include "platform/Application.h"
+#include "platform/Display.h"
+#include "platform/FirstShow.h"
+
+int main(int argc, char** argv) {
+    borvanto::ResetFloatingPoint();
+    borvanto::RefreshDecimalPoint();
+
+    if (!borvanto::platform::DisplayConfigured(argc, argv)) {
+        std::fprintf(stderr,
+                     "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "to run without a desktop, start it under a virtual display: xvfb-run -a %s\n",
+                     argv[0], argv[0]);
+        return 1;
+    }
+
+    borvanto::platform::Application application(argc, argv);
+    borvanto::SetUpApplication(application);
+
+    TForm1 form;
+    Form1 = &form;
+    application.SetMainWindow(&form);
+    borvanto::platform::QuitAfterFirstShowIfAsked(&form);
+    form.show();
+    const int code = application.exec();
+    Form1 = nullptr;
+    return code;
+}

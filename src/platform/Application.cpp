@@ -1,0 +1,73 @@
+#include "platform/Application.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <clocale>
+
+#include "numbers/Errors.h"
+#include "numbers/FloatSettings.h"
+#include "platform/ErrorBox.h"
+#include "platform/GroupBoxStyle.h"
+#include "platform/LocaleChange.h"
+
+namespace borvanto::platform {
+
+namespace {
+
+QString gTitle;
+
+std::string MessageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unbekannter Fehler";
+    }
+}
+
+class MainWindowCloseFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) QCoreApplication::quit();
+        return false;
+    }
+};
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // QApplication adopts the user's locale for the C library; numbers are
+    // read and written by our own rules, so keep the C library neutral.
+    std::setlocale(LC_NUMERIC, "C");
+    WatchLocaleChanges(this);
+    setStyle(new GroupBoxStyle);  // wraps the desktop's style
+}
+
+QString Application::Title() {
+    return gTitle;
+}
+
+void Application::SetTitle(const QString& title) {
+    gTitle = title;
+}
+
+void Application::SetMainWindow(QWidget* window) {
+    window->installEventFilter(new MainWindowCloseFilter(window));
+}
+
+void Application::ReportError(std::exception_ptr error) noexcept {
+    ResetFloatingPoint();
+    try {
+        ShowErrorBox(QString::fromStdString(ErrorBoxText(MessageOf(error))));
+    } catch (...) {
+        // Nothing more can be reported if even the box fails (out of memory).
+    }
+}
+
+}  // namespace borvanto::platform

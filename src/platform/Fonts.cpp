@@ -1,0 +1,30 @@
+#include "platform/Fonts.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QString>
+#include <cmath>
+#include <cstdlib>
+
+namespace borvanto::platform {
+
+QFont MakeFont(const form::FontDesc& desc) {
+    QFont font(QString::fromUtf8(desc.name.data(), static_cast<qsizetype>(desc.name.size())));
+    font.setPixelSize(std::abs(desc.height));
+    // The design lays out a fixed-pitch font on a grid of whole pixels per
+    // character (7 for a 12-pixel face at 96 dpi). Unhinted faces advance by
+    // fractions (Liberation Mono: 7.2), which would push the end of a label
+    // past its designed width, into the field next to it; spacing the
+    // characters back onto the grid keeps every label inside its place at
+    // any display scale.
+    if (QFontInfo(font).fixedPitch()) {
+        const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+        const qreal grid = std::round(advance);
+        if (std::abs(grid - advance) > 0.001) {
+            font.setLetterSpacing(QFont::AbsoluteSpacing, grid - advance);
+        }
+    }
+    return font;
+}
+
+}  // namespace borvanto::platform

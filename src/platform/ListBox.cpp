@@ -1,0 +1,110 @@
+#include "platform/ListBox.h"
+
+#include <QHeaderView>
+
+namespace borvanto::platform {
+
+int ListBoxModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(items_.size());
+}
+
+QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return items_[index.row()];
+    return {};
+}
+
+Qt::ItemFlags ListBoxModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
+}
+
+void ListBoxModel::Append(const QString& text) {
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    items_.push_back(text);
+    endInsertRows();
+}
+
+void ListBoxModel::Replace(int row, const QString& text) {
+    items_.at(row) = text;
+    emit dataChanged(index(row), index(row));
+}
+
+void ListBoxModel::Delete(int row) {
+    beginRemoveRows(QModelIndex(), row, row);
+    items_.erase(items_.begin() + row);
+    endRemoveRows();
+}
+
+void ListBoxModel::Clear() {
+    beginResetModel();
+    items_.clear();
+    endResetModel();
+}
+
+ListBox::ListBox(QWidget* parent) : QTableView(parent) {
+    setModel(&model_);
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);  // Tab leaves the list, as from any other field
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCornerButtonEnabled(false);
+}
+
+int ListBox::Count() const {
+    return model_.rowCount();
+}
+
+const QString& ListBox::Item(int row) const {
+    return model_.Items().at(row);
+}
+
+const std::vector<QString>& ListBox::Items() const {
+    return model_.Items();
+}
+
+int ListBox::Selected() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void ListBox::Select(int row) {
+    if (row < 0) {
+        clearSelection();
+    } else {
+        selectRow(row);
+    }
+}
+
+void ListBox::Append(const QString& text) {
+    model_.Append(text);
+}
+
+void ListBox::Replace(int row, const QString& text) {
+    model_.Replace(row, text);
+}
+
+void ListBox::Delete(int row) {
+    model_.Delete(row);
+    clearSelection();
+}
+
+void ListBox::Clear() {
+    model_.Clear();
+}
+
+void ListBox::SetItemHeight(int height) {
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+}  // namespace borvanto::platform

@@ -1,0 +1,56 @@
+// A list of strings with at most one selected item, kept in the order the
+// program places them. Built on a table view with one column: Qt's list view
+// lays out every row again after each insertion, so adding to a long list
+// would cost more the longer it is; here adding costs the same at any length.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+#include <QTableView>
+#include <vector>
+
+namespace borvanto::platform {
+
+class ListBoxModel : public QAbstractListModel {
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    const std::vector<QString>& Items() const { return items_; }
+    void Append(const QString& text);
+    void Replace(int row, const QString& text);
+    void Delete(int row);
+    void Clear();
+
+  private:
+    std::vector<QString> items_;
+};
+
+class ListBox : public QTableView {
+  public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    int Count() const;
+    const QString& Item(int row) const;
+    const std::vector<QString>& Items() const;
+    int Selected() const;  // -1 when none
+    void Select(int row);  // -1 selects none
+
+    // Appending leaves the selection as it is.
+    void Append(const QString& text);
+    // Replacing keeps the selection and every other item.
+    void Replace(int row, const QString& text);
+    // Deleting an item, or all of them, leaves none selected.
+    void Delete(int row);
+    void Clear();
+
+    void SetItemHeight(int height);
+
+  private:
+    ListBoxModel model_;
+};
+
+}  // namespace borvanto::platform

@@ -1,0 +1,33 @@
+#include "platform/LocaleChange.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "numbers/DecimalPoint.h"
+
+namespace borvanto::platform {
+
+namespace {
+
+class LocaleChangeFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Only the application's own notice counts; Qt forwards it to every
+        // widget as well, and a widget's setLocale sends one too.
+        if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance()) {
+            RefreshDecimalPoint();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void WatchLocaleChanges(QCoreApplication* application) {
+    application->installEventFilter(new LocaleChangeFilter(application));
+}
+
+}  // namespace borvanto::platform

@@ -1,0 +1,34 @@
+#include "platform/MessageBox.h"
+
+#include <QEventLoop>
+#include <QMessageBox>
+#include <memory>
+
+namespace borvanto::platform {
+
+namespace {
+
+QMessageBox::Icon QtIcon(BoxIcon icon) {
+    return icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::Information;
+}
+
+}  // namespace
+
+void ShowOwnerlessBox(const QString& caption, const QString& text, BoxIcon icon) {
+    auto box = std::make_unique<QMessageBox>(QtIcon(icon), caption, text, QMessageBox::Ok);
+    box->setWindowModality(Qt::NonModal);
+    QEventLoop loop;
+    QObject::connect(box.get(), &QDialog::finished, &loop, &QEventLoop::quit);
+    box->show();
+    // Ends with the box, or when the application quits because the main
+    // window was closed meanwhile.
+    loop.exec();
+}
+
+void ShowOwnedBox(QWidget* owner, const QString& caption, const QString& text, BoxIcon icon) {
+    QMessageBox box(QtIcon(icon), caption, text, QMessageBox::Ok, owner);
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+}
+
+}  // namespace borvanto::platform

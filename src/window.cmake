@@ -1,0 +1,37 @@
+# The desktop program: Qt 6 Widgets in place of the original window
+# framework. borvanto_window holds the platform layer and Unit1 so that the
+# GUI tests and benchmarks drive the same window as the program.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
+
+add_library(borvanto_window STATIC
+    Program.cpp
+    Unit1.cpp
+    platform/AnchorLayout.cpp
+    platform/Application.cpp
+    platform/AutoHotkeys.cpp
+    platform/Display.cpp
+    platform/ErrorBox.cpp
+    platform/ExitProcess.cpp
+    platform/FirstShow.cpp
+    platform/Fonts.cpp
+    platform/FormLoader.cpp
+    platform/GroupBoxStyle.cpp
+    platform/KeyPress.cpp
+    platform/ListBox.cpp
+    platform/LocaleChange.cpp
+    platform/MessageBox.cpp
+)
+target_include_directories(borvanto_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(borvanto_window PUBLIC borvanto_core Qt6::Widgets)
+qt_add_resources(borvanto_window borvanto_icon
+    PREFIX /borvanto
+    BASE resources
+    FILES resources/borvanto.png
+)
+
+add_executable(borvanto main.cpp)
+target_link_libraries(borvanto PRIVATE borvanto_window)
+
+install(TARGETS borvanto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES resources/borvanto.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/borvanto.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)

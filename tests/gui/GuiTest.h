@@ -1,0 +1,88 @@
+// Support for the window tests: the offscreen fallback, a test main that
+// builds the program's application object, and helpers that find, read and
+// answer message boxes (an ownerless box is not the active modal widget, so
+// it is looked up among the top-level widgets).
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QtTest/QtTest>
+#include <functional>
+#include <memory>
+
+#include "Program.h"
+#include "platform/Application.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace guitest {
+
+// The tests run on the offscreen platform unless QT_QPA_PLATFORM names
+// another: plain runs and test discovery have no test environment, and on a
+// desktop the windows would pop up and wait for activation by a window
+// manager.
+void UseOffscreenUnlessAsked();
+
+// Drops the offscreen platform's notes on what it cannot do for lack of a
+// window manager (size hints, raising, grabbing); every other message stays. Called from
+// initTestCase, after QtTest has installed its own message handler.
+void QuietPlatformNotes();
+
+// A visible message box captioned so, or nullptr.
+QMessageBox* FindBox(const QString& caption);
+QList<QMessageBox*> VisibleBoxes();
+
+// What a box showed while it was open.
+struct SeenBox {
+    bool shown = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttonCount = 0;
+    bool applicationModal = false;  // the active modal widget, all windows blocked
+    bool mainWindowEnabled = false;
+    QStringList unexpected;  // other boxes closed after waiting in vain
+};
+
+// Watches for a box with the caption to appear (polling, as the box is
+// opened inside the handler that the caller is about to run), records it,
+// runs `meanwhile` while it is open, then presses its OK button. Gives up
+// after a few seconds; a box that nobody closes would block for ever.
+class BoxAnswerer {
+  public:
+    BoxAnswerer(QString caption, QWidget* mainWindow,
+                std::function<void(QMessageBox*)> meanwhile = {});
+    ~BoxAnswerer();
+    const SeenBox& Seen() const;
+
+    struct State;
+
+  private:
+    std::shared_ptr<State> state_;
+};
+
+QStringList Lines(const QPlainTextEdit* memo);
+
+// Replaces a field's text the way a user does: focus, select all, type.
+void Type(QLineEdit* field, const QString& text);
+void Click(QWidget* button);
+
+}  // namespace guitest
+
+// Fails with the boxes that stood open instead, if any.
+#define VERIFY_BOX_SHOWN(seen)                                                          \
+    QVERIFY2((seen).shown, qPrintable(QStringLiteral("box not shown; open instead: ") + \
+                                      (seen).unexpected.join(QStringLiteral("; "))))
+
+#define BORVANTO_GUI_TEST_MAIN(TestObject)                       \
+    int main(int argc, char** argv) {                            \
+        guitest::UseOffscreenUnlessAsked();                      \
+        borvanto::platform::Application application(argc, argv); \
+        borvanto::SetUpApplication(application);                 \
+        TestObject test;                                         \
+        QTEST_SET_MAIN_SOURCE_PATH                               \
+        return QTest::qExec(&test, argc, argv);                  \
+    }
