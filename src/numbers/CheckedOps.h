@@ -21,14 +21,17 @@ constexpr unsigned short kInvalid = 0x01;
 constexpr unsigned short kZeroDivide = 0x04;
 constexpr unsigned short kOverflow = 0x08;
 
-inline void ClearFlags() {
-    asm volatile("fnclex");
-}
-
 inline unsigned short StatusWord() {
     unsigned short sw;
     asm volatile("fnstsw %0" : "=am"(sw));
     return sw;
+}
+
+// Only the three tested flags must be clear before an operation. Clearing
+// unconditionally is slow: fnclex after an inexact result costs about 70 ns,
+// and almost every reading is inexact.
+inline void ClearFlags() {
+    if (StatusWord() & (kInvalid | kZeroDivide | kOverflow)) asm volatile("fnclex");
 }
 
 inline void Pin(Extended& x) {
