@@ -1,18 +1,24 @@
 // Error objects that travel up to the application's error box.
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace borvanto {
 
 // Base of every error the program raises; ClassName is the kind shown by the
 // driver and used by tests.
-class Exception : public std::runtime_error {
+class Exception : public std::exception {
   public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Exception(std::string message) : message_(std::move(message)) {}
     virtual const char* ClassName() const { return "Exception"; }
-    std::string Message() const { return what(); }
+    // The whole message, also where a text quoted in it holds a NUL byte.
+    const std::string& Message() const { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+  private:
+    std::string message_;
 };
 
 class EMathError : public Exception {

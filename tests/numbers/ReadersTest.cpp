@@ -207,6 +207,14 @@ TEST(LocaleTextToNumber, MessageRepeatsTheWholeText) {
     } catch (const EConvertError& e) {
         EXPECT_EQ(e.Message(), "'  $1A ' ist kein gültiger Gleitkommawert");
     }
+    // A NUL byte in the text does not cut the message short.
+    const std::string withNul("1\0x", 3);
+    try {
+        LocaleTextToNumber(withNul);
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'" + withNul + "' ist kein gültiger Gleitkommawert");
+    }
 }
 
 // Any length is judged in one pass; a million characters are no problem.
