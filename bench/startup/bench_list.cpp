@@ -1,0 +1,93 @@
+// A long list of measured values stays responsive: adding a value with Enter
+// costs the same whether the list holds 10 or 100,000 values, and
+// "Berechnen" over 100,000 values is quick. Runs the real window on Qt's
+// offscreen platform; each added value is followed by the event processing
+// that lays out and paints the list, as on screen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTabWidget>
+#include <memory>
+
+#include "Program.h"
+#include "Unit1.h"
+#include "platform/Application.h"
+#include "platform/ListBox.h"
+
+namespace {
+
+// A shown window on page 3 whose list holds `length` values.
+std::unique_ptr<TForm1> FormWithList(int length) {
+    Unit1ListState() = {};
+    auto form = std::make_unique<TForm1>();
+    form->PageControl1->setCurrentIndex(2);
+    form->show();
+    for (int i = 0; i < length; ++i) form->ListBox1->Append(QString::number(10 + (i % 97) * 0.25));
+    QCoreApplication::processEvents();
+    return form;
+}
+
+void BM_EnterAdd(benchmark::State& state) {
+    auto form = FormWithList(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        form->Edit11->setText("12.5");
+        char key = 13;
+        form->Edit11KeyPress(form->Edit11, key);
+        QCoreApplication::processEvents();
+    }
+    state.counters["items"] = form->ListBox1->Count();
+}
+BENCHMARK(BM_EnterAdd)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_EditReplace(benchmark::State& state) {
+    auto form = FormWithList(static_cast<int>(state.range(0)));
+    form->ListBox1->Select(form->ListBox1->Count() / 2);
+    for (auto _ : state) {
+        form->Button4Click(nullptr);
+        form->Edit11->setText("12.75");
+        char key = 13;
+        form->Edit11KeyPress(form->Edit11, key);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_EditReplace)->Arg(10)->Arg(100000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+void BM_Berechnen(benchmark::State& state) {
+    auto form = FormWithList(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        form->Button5Click(nullptr);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Berechnen)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The offscreen platform notes what it cannot do without a window manager.
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.startsWith(QLatin1String("This plugin does not support"))) {
+        qt_message_output(type, context, text);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qInstallMessageHandler(QuietPlatformNotes);
+    borvanto::platform::Application application(argc, argv);
+    borvanto::SetUpApplication(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
