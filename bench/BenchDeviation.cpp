@@ -27,7 +27,6 @@
 #include "calc/CalculateDeviation.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
-#include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"
 
 namespace {
@@ -129,12 +128,3 @@ void BM_ReadOnly(benchmark::State& state) {
 BENCHMARK(BM_ReadOnly)->Apply(ItemCounts);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    borvanto::ResetFloatingPoint();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,7 +16,6 @@
 #include "calc/CalculateVolume.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Extended.h"
-#include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"
 #include "numbers/Writers.h"
 
@@ -183,12 +182,3 @@ void BM_CalculateVolume(benchmark::State& state) {
 BENCHMARK(BM_CalculateVolume);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    borvanto::ResetFloatingPoint();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,9 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
-#include <cstdio>
-#include <ctime>
+#include <cstdlib>
+
+#include "platform/FirstShow.h"
 
 namespace {
 
@@ -86,29 +86,6 @@ const Widget kWidgets[] = {
 };
 // clang-format on
 
-class FirstPaint : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("first-shown %ld.%09ld\n", static_cast<long>(now.tv_sec), now.tv_nsec);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return false;
-    }
-
-  private:
-    bool seen_ = false;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,9 +148,8 @@ int main(int argc, char** argv) {
     }
     window.resize(667, 473 + window.menuBar()->sizeHint().height());
 
-    if (!qEnvironmentVariableIsEmpty("BORVANTO_BENCH_QUIT_AFTER_SHOW")) {
-        window.installEventFilter(new FirstPaint(&window));
-    }
+    // The same probe as the program's, so both are timed alike.
+    borvanto::platform::QuitAfterFirstShowIfAsked(&window);
     window.show();
     return app.exec();
 }
