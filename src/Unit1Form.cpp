@@ -227,10 +227,6 @@ const ControlDesc* FindControl(std::string_view name) {
     return nullptr;
 }
 
-const FontDesc& FontOf(const ControlDesc& control) {
-    return control.font == FontKind::Fixed ? kFixedFont : kWindowFont;
-}
-
 }  // namespace form
 
 std::string FormDefaultText(std::string_view controlName) {

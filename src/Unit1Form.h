@@ -103,7 +103,6 @@ std::span<const ControlDesc> Form1Controls();
 const ControlDesc* FindControl(std::string_view name);
 
 // The font a control uses: the window font unless its row names another.
-const FontDesc& FontOf(const ControlDesc& control);
 
 }  // namespace form
 

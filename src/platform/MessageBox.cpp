@@ -25,10 +25,4 @@ void ShowOwnerlessBox(const QString& caption, const QString& text, BoxIcon icon)
     loop.exec();
 }
 
-void ShowOwnedBox(QWidget* owner, const QString& caption, const QString& text, BoxIcon icon) {
-    QMessageBox box(QtIcon(icon), caption, text, QMessageBox::Ok, owner);
-    box.setWindowModality(Qt::WindowModal);
-    box.exec();
-}
-
 }  // namespace borvanto::platform

@@ -1,9 +1,8 @@
-// Message boxes with and without an owner window.
+// Message boxes without an owner window; the error box (ErrorBox.h) is the
+// one the application owns.
 #pragma once
 
 #include <QString>
-
-class QWidget;
 
 namespace borvanto::platform {
 
@@ -13,8 +12,5 @@ enum class BoxIcon { Information, Stop };
 // the other windows stay usable. The call returns when the user has closed
 // it; meanwhile events, and so other handlers, go on running.
 void ShowOwnerlessBox(const QString& caption, const QString& text, BoxIcon icon);
-
-// A box that disables its owner window until it is closed.
-void ShowOwnedBox(QWidget* owner, const QString& caption, const QString& text, BoxIcon icon);
 
 }  // namespace borvanto::platform
