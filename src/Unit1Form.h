@@ -102,8 +102,6 @@ std::span<const ControlDesc> Form1Controls();
 // nullptr for an unknown name.
 const ControlDesc* FindControl(std::string_view name);
 
-// The font a control uses: the window font unless its row names another.
-
 }  // namespace form
 
 // The text a control holds at start: the default text of a field (empty for
