@@ -9,7 +9,8 @@ namespace borvanto {
 
 namespace {
 
-char gDecimalPoint = LocaleDecimalSymbol();
+// The program's entry takes the first value from the locale (RefreshDecimalPoint).
+char gDecimalPoint = '.';
 
 }  // namespace
 
