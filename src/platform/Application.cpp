@@ -7,6 +7,7 @@
 #include "numbers/Errors.h"
 #include "numbers/FloatSettings.h"
 #include "platform/ErrorBox.h"
+#include "platform/Fonts.h"
 #include "platform/GroupBoxStyle.h"
 #include "platform/LocaleChange.h"
 
@@ -47,6 +48,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     std::setlocale(LC_NUMERIC, "C");
     WatchLocaleChanges(this);
     setStyle(new GroupBoxStyle);  // wraps the desktop's style
+    UseNamedFaces();
 }
 
 QString Application::Title() {

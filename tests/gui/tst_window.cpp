@@ -179,6 +179,32 @@ class WindowTest : public QObject {
         QVERIFY(QFontInfo(Get("Label6")->font()).fixedPitch());
     }
 
+    // The faces come from the packages the set-up installs, by name, not from
+    // whatever fontconfig happens to offer first for an unknown family.
+    void facesResolveByName() {
+        struct Row {
+            const char* what;
+            QFont font;
+            const char* family;
+            bool fixedPitch;
+        };
+        const Row rows[] = {
+            {"window", form_->font(), "DejaVu Sans", false},
+            {"menu bar", form_->menuBar()->font(), "DejaVu Sans", false},
+            {"tabs", form_->PageControl1->tabBar()->font(), "DejaVu Sans", false},
+            {"button", Get("Button3")->font(), "DejaVu Sans", false},
+            {"group caption", Get("GroupBox2")->font(), "DejaVu Sans", false},
+            {"application (menus, boxes)", QApplication::font(), "DejaVu Sans", false},
+            {"label", Get("Label6")->font(), "Liberation Mono", true},
+        };
+        for (const Row& row : rows) {
+            const QFontInfo info(row.font);
+            QVERIFY2(info.family() == QLatin1String(row.family),
+                     qPrintable(QString("%1: %2").arg(row.what, info.family())));
+            QVERIFY2(info.fixedPitch() == row.fixedPitch, row.what);
+        }
+    }
+
     void warningLabelIsRed() {
         auto* label = Get<QLabel>("Label18");
         QCOMPARE(label->text(), QString("ungültiger Wert!"));
