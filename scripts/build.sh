@@ -1,9 +1,32 @@
 #!/usr/bin/env bash
-# Configures and builds into the given directory (default: build), passing
-# any further arguments to CMake.
+# Configures and builds one of the project's builds, each with every option it
+# relies on stated here, so that no cache left by another command can change
+# what it builds or how.
+#   scripts/build.sh release  [TARGET...]   build/: -O2, NDEBUG, window, tests, benchmarks
+#   scripts/build.sh sanitize [TARGET...]   build-asan/: the same with ASan and UBSan
+# Without targets it builds everything the configuration holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir="${1:-build}"
-shift || true
-cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+
+profile="${1:?usage: scripts/build.sh release|sanitize [TARGET...]}"
+shift
+common=(-G Ninja -DBORVANTO_WINDOW=ON -DBORVANTO_TESTS=ON -DBORVANTO_FUZZ=OFF)
+case "$profile" in
+    release)
+        dir=build
+        options=(-DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF -DBORVANTO_BENCH=ON)
+        ;;
+    sanitize)
+        dir=build-asan
+        options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBORVANTO_SANITIZE=ON -DBORVANTO_BENCH=OFF)
+        ;;
+    *)
+        echo "scripts/build.sh: unknown build '$profile'" >&2
+        exit 2
+        ;;
+esac
+
+cmake -S . -B "$dir" "${common[@]}" "${options[@]}" >/dev/null
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$dir" -j "$(nproc)" "${targets[@]}"

@@ -10,9 +10,11 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 dir=build-fuzz
 
-# Debian's clang with libFuzzer and the sanitizer run-times, besides what
-# every build needs.
-scripts/setup.sh clang libclang-rt-14-dev
+# Debian's clang, then libFuzzer and the sanitizer run-times of that clang's
+# own version (libclang-rt-N-dev), besides what every build needs.
+scripts/setup.sh clang
+clang_major=$(clang++ -dumpversion | cut -d. -f1)
+scripts/setup.sh "libclang-rt-$clang_major-dev"
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
     -DBORVANTO_FUZZ=ON -DBORVANTO_WINDOW=OFF -DBORVANTO_TESTS=OFF -DBORVANTO_BENCH=OFF >/dev/null

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the desktop program.
+# Sets up, builds and starts the desktop program. It shares build/ with
+# scripts/test.sh, configured alike, and builds only the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh build -DBORVANTO_TESTS=OFF -DBORVANTO_BENCH=OFF
+scripts/build.sh release borvanto
 exec build/src/borvanto "$@"

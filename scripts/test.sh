@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite.
-#   scripts/test.sh             release build (-O2), every test
-#   scripts/test.sh --sanitize  the same tests built with ASan and UBSan
+#   scripts/test.sh             release build (-O2, NDEBUG), every test, in build/
+#   scripts/test.sh --sanitize  the same tests built with ASan and UBSan, in build-asan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
-dir=build
-flags=()
-if [ "${1:-}" = "--sanitize" ]; then
-    dir=build-asan
-    flags=(-DBORVANTO_SANITIZE=ON -DBORVANTO_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
-fi
-scripts/build.sh "$dir" "${flags[@]}"
-# Qt tests fall back to the offscreen platform when no display is set.
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+case "${1:-}" in
+    "") profile=release dir=build ;;
+    --sanitize) profile=sanitize dir=build-asan ;;
+    *)
+        echo "scripts/test.sh: unknown option '$1'" >&2
+        exit 2
+        ;;
+esac
+scripts/build.sh "$profile"
+# Qt tests fall back to the offscreen platform when no display is set. A
+# build that holds no test is a failure, not a pass.
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$(nproc)"
