@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Proves the README's Quick start on a fresh Debian 12: makes a minimal root
+# with debootstrap, clones the commit under test into it, installs only git,
+# and runs the two commands in the order a newcomer types them: the run
+# command (no display there, so it must end with the no-display line), then
+# the test command (more than zero tests, all passing).
+#   .ci/fresh-root.sh [ROOT]    default: build-fresh/root (made anew)
+# Needs root and Debian's mirror; the mirror is taken from this machine's apt
+# sources when the stage runs. Any further stage may use the root through
+# FRESH_ROOT_HOOK: a command run after the Quick start with the root's path
+# as its argument, while the root's mounts are still in place.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+root="${1:-$top/build-fresh/root}"
+
+fail() {
+    echo "fresh-root: $*" >&2
+    exit 1
+}
+
+[ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap and chroot)"
+commit=$(git rev-parse HEAD)
+
+# The first Debian mirror this machine's apt knows, in either source format.
+mirror=$(
+    {
+        grep -hs '^URIs:' /etc/apt/sources.list.d/*.sources | awk '{print $2}'
+        grep -hs '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list | awk '{print $2}'
+    } | grep -v -- '-security' | grep -i debian | head -n 1
+) || true
+[ -n "$mirror" ] || fail "no Debian mirror found in this machine's apt sources"
+
+if ! command -v debootstrap >/dev/null; then
+    scripts/setup.sh debootstrap ||
+        fail "debootstrap is missing and could not be installed from $mirror"
+fi
+
+mounts=()
+cleanup() {
+    local i
+    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+        umount -l "${mounts[i]}" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+bind() {
+    mkdir -p "$root$2"
+    mount "${@:3}" --bind "$1" "$root$2"
+    mounts+=("$root$2")
+}
+
+# A root left mounted by a killed run is unmounted before it is removed, and
+# the removal never leaves the root's own file system.
+grep -o " $root/[^ ]*" /proc/mounts | sort -r | xargs -r -n 1 umount -l || true
+if grep -q " $root/" /proc/mounts; then fail "$root is still mounted"; fi
+rm -rf --one-file-system "$root" "$root".*.log
+mkdir -p "$root"
+started=$SECONDS
+echo "fresh-root: debootstrap --variant=minbase bookworm from $mirror"
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+    fail "debootstrap failed (mirror $mirror unreachable?); see $root.debootstrap.log"
+echo "fresh-root: root made in $((SECONDS - started)) s"
+
+# How this machine reaches the mirror (proxies, validity settings) holds in
+# the root too; nothing of it is written into the project.
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+grep -ls 'Acquire::' /etc/apt/apt.conf.d/* | xargs -r cp -t "$root/etc/apt/apt.conf.d/"
+
+mount -t proc proc "$root/proc" && mounts+=("$root/proc")
+mount -t sysfs sysfs "$root/sys" && mounts+=("$root/sys")
+bind /dev /dev
+bind /dev/pts /dev/pts
+mkdir -p "$root/dev/shm"
+mount -t tmpfs shm "$root/dev/shm" && mounts+=("$root/dev/shm")
+bind "$top" /mnt/origin -o ro
+
+in_root() {
+    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+
+started=$SECONDS
+in_root bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends git ca-certificates >/tmp/git.log 2>&1 ||
+    { cat /tmp/git.log; exit 1; }' || fail "could not install git in the root"
+in_root git config --global --add safe.directory '*'
+in_root git clone -q /mnt/origin /root/borvanto
+in_root git -C /root/borvanto checkout -q "$commit"
+echo "fresh-root: git and clone of $commit in $((SECONDS - started)) s"
+
+started=$SECONDS
+set +e
+in_root bash -c 'cd /root/borvanto && scripts/run.sh' >"$root.run.log" 2>&1
+set -e
+tail -n 3 "$root.run.log"
+tail -n 1 "$root.run.log" | grep -q 'no display found' ||
+    fail "scripts/run.sh did not end with the no-display line; see $root.run.log"
+echo "fresh-root: scripts/run.sh in $((SECONDS - started)) s"
+
+started=$SECONDS
+in_root bash -c 'cd /root/borvanto && scripts/test.sh' >"$root.test.log" 2>&1 || {
+    tail -n 60 "$root.test.log"
+    fail "scripts/test.sh failed; see $root.test.log"
+}
+summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$root.test.log" | tail -n 1)
+echo "fresh-root: $summary"
+echo "$summary" | grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' ||
+    fail "scripts/test.sh ran no test or not all passed"
+echo "fresh-root: scripts/test.sh in $((SECONDS - started)) s"
+
+if [ -n "${FRESH_ROOT_HOOK:-}" ]; then
+    $FRESH_ROOT_HOOK "$root"
+fi
