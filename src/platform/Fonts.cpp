@@ -9,24 +9,28 @@
 
 namespace borvanto::platform {
 
-namespace {
-
-QString FamilyOf(const form::FontDesc& desc) {
-    return QString::fromUtf8(desc.name.data(), static_cast<qsizetype>(desc.name.size()));
-}
-
-}  // namespace
+// The faces of the original desktop that forms name, each with the face of a
+// Debian package that stands in for it. The first is the desktop's own face.
+constexpr struct {
+    const char* designed;
+    const char* substitute;
+} kFaces[] = {
+    {"MS Sans Serif", "DejaVu Sans"},    // fonts-dejavu-core
+    {"Courier New", "Liberation Mono"},  // fonts-liberation
+};
 
 void UseNamedFaces() {
-    QFont::insertSubstitution(FamilyOf(form::kWindowFont), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(FamilyOf(form::kFixedFont), QStringLiteral("Liberation Mono"));
+    for (const auto& face : kFaces) {
+        QFont::insertSubstitution(QString::fromLatin1(face.designed),
+                                  QString::fromLatin1(face.substitute));
+    }
     QFont font = QGuiApplication::font();
-    font.setFamily(FamilyOf(form::kWindowFont));
+    font.setFamily(QString::fromLatin1(kFaces[0].designed));
     QGuiApplication::setFont(font);
 }
 
 QFont MakeFont(const form::FontDesc& desc) {
-    QFont font(FamilyOf(desc));
+    QFont font(QString::fromUtf8(desc.name.data(), static_cast<qsizetype>(desc.name.size())));
     font.setPixelSize(std::abs(desc.height));
     // The design lays out a fixed-pitch font on a grid of whole pixels per
     // character (7 for a 12-pixel face at 96 dpi). Unhinted faces advance by

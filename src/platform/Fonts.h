@@ -10,12 +10,12 @@
 namespace borvanto::platform {
 
 // The designed faces do not exist on Linux. Each is mapped to a named face
-// from a named Debian package (the window face to DejaVu Sans from
+// from a named Debian package (the proportional face to DejaVu Sans from
 // fonts-dejavu-core, the fixed face to Liberation Mono from fonts-liberation)
 // instead of to whatever fontconfig offers first, which on a machine with
 // only Liberation installed is a monospaced face even for "sans-serif". The
-// application's own font (menus, boxes, context menus) takes the window face
-// too. Called once, when the application object is made.
+// application's own font (menus, boxes, context menus) takes the proportional
+// face too. Called once, when the application object is made.
 void UseNamedFaces();
 
 QFont MakeFont(const form::FontDesc& desc);
