@@ -302,7 +302,7 @@ class Loader {
     }
 
     const QFont& FixedFont() {
-        if (!fixedFont_) fixedFont_ = std::make_unique<QFont>(MakeFont(form::kFixedFont));
+        if (!fixedFont_) fixedFont_ = std::make_unique<QFont>(MakeFont(props_.fixedFont));
         return *fixedFont_;
     }
 
