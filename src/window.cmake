@@ -15,6 +15,7 @@ add_library(borvanto_window STATIC
     platform/FirstShow.cpp
     platform/Fonts.cpp
     platform/FormLoader.cpp
+    platform/FrameOnTop.cpp
     platform/GroupBoxStyle.cpp
     platform/KeyPress.cpp
     platform/ListBox.cpp

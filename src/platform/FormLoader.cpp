@@ -19,6 +19,7 @@
 #include "platform/Application.h"
 #include "platform/AutoHotkeys.h"
 #include "platform/Fonts.h"
+#include "platform/FrameOnTop.h"
 #include "platform/ListBox.h"
 
 namespace borvanto::platform {
@@ -161,12 +162,14 @@ class Loader {
             memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
+        KeepFrameOnTop(memo);
         return memo;
     }
 
     QWidget* CreateListBox(const ControlDesc& c, QWidget* parent) {
         auto* list = new ListBox(parent);
         if (c.itemHeight > 0) list->SetItemHeight(c.itemHeight);
+        KeepFrameOnTop(list);
         return list;
     }
 
