@@ -10,6 +10,7 @@ add_library(borvanto_window STATIC
     platform/Application.cpp
     platform/AutoHotkeys.cpp
     platform/Display.cpp
+    platform/EnterPressesButton.cpp
     platform/ErrorBox.cpp
     platform/ExitProcess.cpp
     platform/FirstShow.cpp

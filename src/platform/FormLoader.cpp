@@ -13,11 +13,13 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/AnchorLayout.h"
 #include "platform/Application.h"
 #include "platform/AutoHotkeys.h"
+#include "platform/EnterPressesButton.h"
 #include "platform/Fonts.h"
 #include "platform/FrameOnTop.h"
 #include "platform/ListBox.h"
@@ -98,9 +100,13 @@ class Loader {
             case ControlClass::Label:
                 w = CreateLabel(c, parent);
                 break;
-            case ControlClass::Edit:
-                w = new QLineEdit(Q(c.text), parent);
+            case ControlClass::Edit: {
+                auto* edit = new QLineEdit(Q(c.text), parent);
+                // No length limit: a pasted text reaches the validity test whole.
+                edit->setMaxLength(std::numeric_limits<int>::max());
+                w = edit;
                 break;
+            }
             case ControlClass::Memo:
                 w = CreateMemo(c, parent);
                 break;
@@ -110,6 +116,7 @@ class Loader {
             case ControlClass::Button: {
                 auto* button = new QPushButton(Q(c.text), parent);
                 button->setAutoDefault(false);
+                EnterPressesButton(button);
                 w = button;
                 break;
             }
