@@ -9,6 +9,7 @@ add_library(borvanto_window STATIC
     platform/AnchorLayout.cpp
     platform/Application.cpp
     platform/AutoHotkeys.cpp
+    platform/BoxCaption.cpp
     platform/Display.cpp
     platform/EnterPressesButton.cpp
     platform/ErrorBox.cpp
