@@ -23,6 +23,7 @@ add_library(borvanto_window STATIC
     platform/ListBox.cpp
     platform/LocaleChange.cpp
     platform/MessageBox.cpp
+    platform/QtTranslations.cpp
 )
 target_include_directories(borvanto_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(borvanto_window PUBLIC borvanto_core Qt6::Widgets)
