@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace borvanto::platform {
 
