@@ -13,6 +13,8 @@ packages=(
     # The window's faces, resolved by name: DejaVu Sans for the proportional
     # face, Liberation Mono for the fixed one.
     fonts-dejavu-core fonts-liberation
+    # Qt's own texts (context menus, standard buttons) in German.
+    qt6-translations-l10n
 )
 packages+=("$@")
 

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "platform/Application.h"
+#include "platform/QtTranslations.h"
 
 namespace borvanto {
 
@@ -13,6 +14,8 @@ void SetUpApplication(platform::Application& application) {
     application.setApplicationName("borvanto");
     application.setDesktopFileName("borvanto");
     application.setWindowIcon(QIcon(":/borvanto/borvanto.png"));
+    // The program speaks German, so do Qt's own menus and buttons.
+    platform::LoadQtTranslations(&application, QStringLiteral("de"));
 }
 
 }  // namespace borvanto

@@ -56,9 +56,14 @@ class ListBoxView final : public borvanto::ListView {
     int Count() const override { return f_.ListBox1->Count(); }
     std::string Item(int index) const override { return f_.ListBox1->Item(index).toStdString(); }
     int Selected() const override { return f_.ListBox1->Selected(); }
-    void Append(const std::string& text) override { f_.ListBox1->Append(Q(text)); }
+    // The value just stored stays in sight, however long the list.
+    void Append(const std::string& text) override {
+        f_.ListBox1->Append(Q(text));
+        f_.ListBox1->ShowItem(f_.ListBox1->Count() - 1);
+    }
     void Replace(int index, const std::string& text) override {
         f_.ListBox1->Replace(index, Q(text));
+        f_.ListBox1->ShowItem(index);
     }
     void Delete(int index) override { f_.ListBox1->Delete(index); }
     void Clear() override { f_.ListBox1->Clear(); }

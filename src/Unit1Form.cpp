@@ -206,6 +206,7 @@ constexpr FormProperties kForm1{
     .pageHeight = 445,
     .position = Position::ScreenCenter,
     .font = kWindowFont,
+    .fixedFont = kFixedFont,
     .menu = "MainMenu1",
     .activePage = "TabSheet1",
 };

@@ -9,17 +9,21 @@ add_library(borvanto_window STATIC
     platform/AnchorLayout.cpp
     platform/Application.cpp
     platform/AutoHotkeys.cpp
+    platform/BoxCaption.cpp
     platform/Display.cpp
+    platform/EnterPressesButton.cpp
     platform/ErrorBox.cpp
     platform/ExitProcess.cpp
     platform/FirstShow.cpp
     platform/Fonts.cpp
     platform/FormLoader.cpp
+    platform/FrameOnTop.cpp
     platform/GroupBoxStyle.cpp
     platform/KeyPress.cpp
     platform/ListBox.cpp
     platform/LocaleChange.cpp
     platform/MessageBox.cpp
+    platform/QtTranslations.cpp
 )
 target_include_directories(borvanto_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(borvanto_window PUBLIC borvanto_core Qt6::Widgets)

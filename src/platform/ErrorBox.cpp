@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "platform/Application.h"
+#include "platform/BoxCaption.h"
 
 namespace borvanto::platform {
 
@@ -10,6 +11,7 @@ void ShowErrorBox(const QString& text) {
     QMessageBox box(QMessageBox::Critical, Application::Title(), text, QMessageBox::Ok);
     box.setObjectName("ErrorBox");
     box.setWindowModality(Qt::ApplicationModal);
+    KeepCaptionReadable(box);
     box.exec();
 }
 

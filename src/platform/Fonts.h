@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-#include "Unit1Form.h"
+#include "FormDescription.h"
 
 namespace borvanto::platform {
 

@@ -13,12 +13,15 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/AnchorLayout.h"
 #include "platform/Application.h"
 #include "platform/AutoHotkeys.h"
+#include "platform/EnterPressesButton.h"
 #include "platform/Fonts.h"
+#include "platform/FrameOnTop.h"
 #include "platform/ListBox.h"
 
 namespace borvanto::platform {
@@ -97,9 +100,13 @@ class Loader {
             case ControlClass::Label:
                 w = CreateLabel(c, parent);
                 break;
-            case ControlClass::Edit:
-                w = new QLineEdit(Q(c.text), parent);
+            case ControlClass::Edit: {
+                auto* edit = new QLineEdit(Q(c.text), parent);
+                // No length limit: a pasted text reaches the validity test whole.
+                edit->setMaxLength(std::numeric_limits<int>::max());
+                w = edit;
                 break;
+            }
             case ControlClass::Memo:
                 w = CreateMemo(c, parent);
                 break;
@@ -109,6 +116,7 @@ class Loader {
             case ControlClass::Button: {
                 auto* button = new QPushButton(Q(c.text), parent);
                 button->setAutoDefault(false);
+                EnterPressesButton(button);
                 w = button;
                 break;
             }
@@ -161,12 +169,14 @@ class Loader {
             memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
+        KeepFrameOnTop(memo);
         return memo;
     }
 
     QWidget* CreateListBox(const ControlDesc& c, QWidget* parent) {
         auto* list = new ListBox(parent);
         if (c.itemHeight > 0) list->SetItemHeight(c.itemHeight);
+        KeepFrameOnTop(list);
         return list;
     }
 
@@ -302,7 +312,7 @@ class Loader {
     }
 
     const QFont& FixedFont() {
-        if (!fixedFont_) fixedFont_ = std::make_unique<QFont>(MakeFont(form::kFixedFont));
+        if (!fixedFont_) fixedFont_ = std::make_unique<QFont>(MakeFont(props_.fixedFont));
         return *fixedFont_;
     }
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "Unit1Form.h"
+#include "FormDescription.h"
 #include "platform/KeyPress.h"
 
 class QMainWindow;

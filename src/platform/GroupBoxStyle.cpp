@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 
+#include <QGroupBox>
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 
@@ -19,6 +20,27 @@ bool Ours(QStyle::ComplexControl control, const QStyleOptionComplex* option) {
 }
 
 }  // namespace
+
+// Group boxes may overlap their neighbours by a few pixels; a box stacked
+// above this one shows its caption on the background, not crossed by this
+// box's frame.
+QRegion GroupBoxStyle::CaptionsAbove(const QWidget& box) const {
+    QRegion captions;
+    const QWidget* parent = box.parentWidget();
+    if (parent == nullptr) return captions;
+    const QObjectList& siblings = parent->children();  // bottom to top
+    for (qsizetype i = siblings.indexOf(&box) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QGroupBox*>(siblings[i]);
+        if (above == nullptr || above->isHidden() || above->title().isEmpty()) continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(above);
+        option.text = above->title();
+        option.subControls = SC_GroupBoxFrame | SC_GroupBoxLabel;
+        const QRect label = subControlRect(CC_GroupBox, &option, SC_GroupBoxLabel, above);
+        captions += label.translated(above->pos() - box.pos());
+    }
+    return captions;
+}
 
 QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                     SubControl sub, const QWidget* widget) const {
@@ -57,7 +79,9 @@ void GroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     painter->save();
     // An etched line, stopping on either side of the caption. (Styles draw
     // their own group frame below a caption, not through it.)
-    painter->setClipRegion(QRegion(box->rect).subtracted(QRegion(label)));
+    QRegion clip = QRegion(box->rect).subtracted(QRegion(label));
+    if (widget != nullptr) clip -= CaptionsAbove(*widget);
+    painter->setClipRegion(clip);
     qDrawShadeRect(painter, frame, box->palette, true, 1);
     painter->restore();
 

@@ -1,6 +1,7 @@
 #include "platform/ListBox.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace borvanto::platform {
 
@@ -100,6 +101,26 @@ void ListBox::Delete(int row) {
 
 void ListBox::Clear() {
     model_.Clear();
+}
+
+void ListBox::ShowItem(int row) {
+    // The scroll range follows an insertion only at the next layout; bring
+    // it up to date first, or the last item could not be scrolled to.
+    updateGeometries();
+    scrollTo(model_.index(row));
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const bool home = event->key() == Qt::Key_Home;
+    if ((home || event->key() == Qt::Key_End) && model_.rowCount() > 0) {
+        const QModelIndex target = model_.index(home ? 0 : model_.rowCount() - 1);
+        selectionModel()->setCurrentIndex(
+            target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(target);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void ListBox::SetItemHeight(int height) {

@@ -47,7 +47,16 @@ class ListBox : public QTableView {
     void Delete(int row);
     void Clear();
 
+    // Scrolls the list, if need be, so that the item is in sight.
+    void ShowItem(int row);
+
     void SetItemHeight(int height);
+
+  protected:
+    // Home and End select the first and the last item, as in any list (a
+    // table view would move between columns), also when the list has just
+    // taken the focus and its first item is current but not selected.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     ListBoxModel model_;

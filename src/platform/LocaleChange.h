@@ -1,5 +1,8 @@
 // Keeps DecimalPoint in step with the user's regional settings: Qt's
-// locale-change notice, sent to the application object, refreshes it.
+// locale-change notice, sent to the application object, refreshes it. Qt
+// sends that notice on Windows and macOS; on Linux desktops it never comes,
+// and a running process's locale environment cannot change, so there the
+// symbol read at start stays for the whole run.
 #pragma once
 
 class QCoreApplication;

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <memory>
 
+#include "platform/BoxCaption.h"
+
 namespace borvanto::platform {
 
 namespace {
@@ -17,6 +19,7 @@ QMessageBox::Icon QtIcon(BoxIcon icon) {
 void ShowOwnerlessBox(const QString& caption, const QString& text, BoxIcon icon) {
     auto box = std::make_unique<QMessageBox>(QtIcon(icon), caption, text, QMessageBox::Ok);
     box->setWindowModality(Qt::NonModal);
+    KeepCaptionReadable(*box);
     QEventLoop loop;
     QObject::connect(box.get(), &QDialog::finished, &loop, &QEventLoop::quit);
     box->show();

@@ -344,7 +344,11 @@ class PagesTest : public QObject {
         form_->PageControl1->setCurrentWidget(Get(button == "Button1" ? "TabSheet1" : "TabSheet3"));
         const int page = form_->PageControl1->currentIndex();
         bool inputBlocked = false;
-        guitest::BoxAnswerer answer(kErrorCaption, form_.get(), [&](QMessageBox*) {
+        int boxWidth = 0;
+        QFont boxFont;
+        guitest::BoxAnswerer answer(kErrorCaption, form_.get(), [&](QMessageBox* box) {
+            boxWidth = box->width();
+            boxFont = box->font();
             // The error box blocks the window: a click on the third tab,
             // delivered as the window system would, does not switch pages.
             QTabBar* tabs = form_->PageControl1->tabBar();
@@ -361,6 +365,15 @@ class PagesTest : public QObject {
         QCOMPARE(seen.buttonCount, 1);
         QVERIFY(seen.applicationModal);
         QVERIFY(inputBlocked);
+        // Wide enough for its caption in a title bar, where the window manager
+        // writes it in a bold and somewhat larger face, beside the window's
+        // icon and buttons.
+        QFont titleFont = boxFont;
+        titleFont.setBold(true);
+        titleFont.setPointSizeF(boxFont.pointSizeF() * 1.25);
+        const QFontMetrics title(titleFont);
+        QVERIFY2(boxWidth >= title.horizontalAdvance(kErrorCaption) + 4 * title.height(),
+                 qPrintable(QString::number(boxWidth)));
         const QStringList kept = guitest::Lines(Get<QPlainTextEdit>(memo));
         QCOMPARE(kept.size(), linesKept);
         QCOMPARE(kept, coreLines);

@@ -396,6 +396,38 @@ class WindowTest : public QObject {
         QCOMPARE(form_->Memo1->toPlainText(), QString("c(Titrand-min)  = 0.1 Mol / Liter"));
     }
 
+    // Qt's own texts are German whatever the locale: the context menus of
+    // the fields and of the result boxes.
+    void contextMenusInGerman_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("Edit1") << "Edit1"
+                               << QStringList{"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen",
+                                              "Alles auswählen"};
+        QTest::newRow("Memo1") << "Memo1" << QStringList{"Kopieren", "Alles auswählen"};
+    }
+    void contextMenusInGerman() {
+        QFETCH(QString, control);
+        QFETCH(QStringList, captions);
+        QWidget* widget = Get<QWidget>(qPrintable(control));
+        std::unique_ptr<QMenu> menu;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            menu.reset(edit->createStandardContextMenu());
+        } else {
+            menu.reset(qobject_cast<QPlainTextEdit*>(widget)->createStandardContextMenu());
+        }
+        QStringList shown;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) shown << action->text().remove('&').section('\t', 0, 0);
+        }
+        for (const QString& caption : captions) {
+            QVERIFY2(shown.contains(caption), qPrintable(shown.join(", ")));
+        }
+        for (const char* english : {"Undo", "Cut", "Copy", "Paste", "Select All"}) {
+            QVERIFY2(!shown.contains(english), qPrintable(shown.join(", ")));
+        }
+    }
+
     void switchingPagesKeepsContents() {
         guitest::Type(form_->Edit1, "0.5");
         form_->Memo1->appendPlainText("Zeile");
