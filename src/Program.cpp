@@ -11,7 +11,7 @@ void SetUpApplication(platform::Application& application) {
     // The title is not Qt's application display name: Qt would append that
     // to every window caption.
     application.setApplicationName("borvanto");
-    application.setDesktopFileName("borvanto");
+    application.setDesktopFileName("example.qarvel.borvanto");
     application.setWindowIcon(QIcon(":/borvanto/borvanto.png"));
 }
 
