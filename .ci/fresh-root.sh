@@ -4,14 +4,20 @@
 # and runs the two commands in the order a newcomer types them: the run
 # command (no display there, so it must end with the no-display line), then
 # the test command (more than zero tests, all passing).
-#   .ci/fresh-root.sh [ROOT]    default: build-fresh/root (made anew)
+#   .ci/fresh-root.sh [--install-package] [ROOT]   default ROOT: build-fresh/root
+# With --install-package, the Debian package in the top folder is first
+# installed into the new root and purged again (.ci/install-check.sh), so
+# that the Quick start still meets a root with nothing but git.
 # Needs root and Debian's mirror; the mirror is taken from this machine's apt
-# sources when the stage runs. Any further stage may use the root through
-# FRESH_ROOT_HOOK: a command run after the Quick start with the root's path
-# as its argument, while the root's mounts are still in place.
+# sources when the stage runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
+install_package=0
+if [ "${1:-}" = "--install-package" ]; then
+    install_package=1
+    shift
+fi
 root="${1:-$top/build-fresh/root}"
 
 fail() {
@@ -67,6 +73,12 @@ echo "fresh-root: root made in $((SECONDS - started)) s"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 grep -ls 'Acquire::' /etc/apt/apt.conf.d/* | xargs -r cp -t "$root/etc/apt/apt.conf.d/"
 
+if [ "$install_package" = 1 ]; then
+    started=$SECONDS
+    bash .ci/install-check.sh "$root"
+    echo "fresh-root: package installed, checked and purged in $((SECONDS - started)) s"
+fi
+
 mount -t proc proc "$root/proc" && mounts+=("$root/proc")
 mount -t sysfs sysfs "$root/sys" && mounts+=("$root/sys")
 bind /dev /dev
@@ -108,7 +120,3 @@ echo "fresh-root: $summary"
 echo "$summary" | grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' ||
     fail "scripts/test.sh ran no test or not all passed"
 echo "fresh-root: scripts/test.sh in $((SECONDS - started)) s"
-
-if [ -n "${FRESH_ROOT_HOOK:-}" ]; then
-    $FRESH_ROOT_HOOK "$root"
-fi

@@ -12,7 +12,7 @@ void SetUpApplication(platform::Application& application) {
     // The title is not Qt's application display name: Qt would append that
     // to every window caption.
     application.setApplicationName("borvanto");
-    application.setDesktopFileName("borvanto");
+    application.setDesktopFileName("example.qarvel.borvanto");
     application.setWindowIcon(QIcon(":/borvanto/borvanto.png"));
     // The program speaks German, so do Qt's own menus and buttons.
     platform::LoadQtTranslations(&application, QStringLiteral("de"));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Unit1Form.h"
+#include "Version.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
@@ -41,12 +42,14 @@ void ShowInvalidValue(const std::string& designation) {
 }
 
 const char* const kAboutCaption = "Über Qarvel BorVanto...";
+// clang-format off
 const char* const kAboutText =
-    "Qarvel BorVanto v0.1\n"
+    "Qarvel BorVanto v" BORVANTO_VERSION "\n"
     "\n"
     "(c) 2026 Qarvel Laborsoftware, alle Rechte vorbehalten.\n"
     "\n"
     "https://www.qarvel.example";
+// clang-format on
 
 // The list editor's view of page 3: ListBox1, Edit11 and Label18.
 class ListBoxView final : public borvanto::ListView {

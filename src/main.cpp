@@ -1,7 +1,9 @@
 // The program's entry: floating-point settings and the decimal symbol first,
-// then the application object, its title, the main window, the message loop.
+// then --help and --version, the application object, its title, the main
+// window, the message loop.
 #include <cstdio>
 
+#include "CommandLine.h"
 #include "Program.h"
 #include "Unit1.h"
 #include "numbers/DecimalPoint.h"
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
     borvanto::ResetFloatingPoint();
     borvanto::RefreshDecimalPoint();
 
+    if (const auto code = borvanto::AnswerInformationOptions(argc, argv)) return *code;
     if (!borvanto::platform::DisplayConfigured(argc, argv)) {
         std::fprintf(stderr,
                      "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -24,11 +27,14 @@ int main(int argc, char** argv) {
 
     borvanto::platform::Application application(argc, argv);
     borvanto::SetUpApplication(application);
+    borvanto::StartOptions options;
+    if (const auto code = borvanto::ReadStartOptions(options)) return *code;
 
     TForm1 form;
     Form1 = &form;
     application.SetMainWindow(&form);
     borvanto::platform::QuitAfterFirstShowIfAsked(&form);
+    if (options.quitAfterStart) borvanto::platform::QuitAfterFirstShow(&form);
     form.show();
     const int code = application.exec();
     Form1 = nullptr;

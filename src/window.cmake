@@ -4,6 +4,7 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
 
 add_library(borvanto_window STATIC
+    CommandLine.cpp
     Program.cpp
     Unit1.cpp
     platform/AnchorLayout.cpp
@@ -37,5 +38,12 @@ add_executable(borvanto main.cpp)
 target_link_libraries(borvanto PRIVATE borvanto_window)
 
 install(TARGETS borvanto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES resources/borvanto.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/example.qarvel.borvanto.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(resources/example.qarvel.borvanto.metainfo.xml.in
+               resources/example.qarvel.borvanto.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/resources/example.qarvel.borvanto.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The menu's icon at every size; the 32 x 32 picture is also the caption's.
+install(FILES resources/borvanto.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES resources/borvanto.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)

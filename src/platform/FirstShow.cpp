@@ -13,18 +13,15 @@ namespace {
 
 class FirstPaintProbe : public QObject {
   public:
-    using QObject::QObject;
+    FirstPaintProbe(QObject* parent, bool printTime) : QObject(parent), printTime_(printTime) {}
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             // Queued, so the painted frame is flushed to the screen first.
-            QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("first-shown %ld.%09ld\n", static_cast<long>(now.tv_sec), now.tv_nsec);
-                std::fflush(stdout);
+            QTimer::singleShot(0, [printTime = printTime_] {
+                if (printTime) PrintTime();
                 QCoreApplication::quit();
             });
         }
@@ -32,6 +29,14 @@ class FirstPaintProbe : public QObject {
     }
 
   private:
+    static void PrintTime() {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-shown %ld.%09ld\n", static_cast<long>(now.tv_sec), now.tv_nsec);
+        std::fflush(stdout);
+    }
+
+    bool printTime_;
     bool seen_ = false;
 };
 
@@ -39,7 +44,11 @@ class FirstPaintProbe : public QObject {
 
 void QuitAfterFirstShowIfAsked(QWidget* window) {
     if (qEnvironmentVariableIsEmpty("BORVANTO_BENCH_QUIT_AFTER_SHOW")) return;
-    window->installEventFilter(new FirstPaintProbe(window));
+    window->installEventFilter(new FirstPaintProbe(window, true));
+}
+
+void QuitAfterFirstShow(QWidget* window) {
+    window->installEventFilter(new FirstPaintProbe(window, false));
 }
 
 }  // namespace borvanto::platform

@@ -10,4 +10,7 @@ namespace borvanto::platform {
 
 void QuitAfterFirstShowIfAsked(QWidget* window);
 
+// Quits normally once the window has been painted, printing nothing.
+void QuitAfterFirstShow(QWidget* window);
+
 }  // namespace borvanto::platform

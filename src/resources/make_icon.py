@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Draws the program's icon, an Erlenmeyer flask with a blue titrand, as a
-32 x 32 PNG with a 16-colour palette (the first entry transparent).
+32 x 32 PNG with a 16-colour palette (the first entry transparent), and the
+same picture as an SVG for the desktop menu at any size.
 
-Run it to rewrite borvanto.png beside this script; the picture is kept in
-the repository so that building needs no image tools.
+Run it to rewrite borvanto.png and borvanto.svg beside this script; the
+pictures are kept in the repository so that building needs no image tools.
 """
 import pathlib
 import struct
@@ -96,6 +97,27 @@ def png(img):
             chunk(b"IEND", b""))
 
 
+def svg(img):
+    """One rectangle per run of equal pixels in a row, so the menu shows the
+    very picture of the caption bar, sharp at every size."""
+    rects = []
+    for y, row in enumerate(img):
+        x = 0
+        while x < SIZE:
+            end = x
+            while end < SIZE and row[end] == row[x]:
+                end += 1
+            if row[x] != 0:
+                r, g, b = PALETTE[row[x]]
+                rects.append(f'  <rect x="{x}" y="{y}" width="{end - x}" height="1" '
+                             f'fill="#{r:02x}{g:02x}{b:02x}"/>')
+            x = end
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
+            f'viewBox="0 0 {SIZE} {SIZE}" shape-rendering="crispEdges">\n' +
+            "\n".join(rects) + "\n</svg>\n")
+
+
 if __name__ == "__main__":
     picture = draw()
     for row in picture:
@@ -103,3 +125,6 @@ if __name__ == "__main__":
     target = pathlib.Path(__file__).with_name("borvanto.png")
     target.write_bytes(png(picture))
     print(f"wrote {target}")
+    vector = pathlib.Path(__file__).with_name("borvanto.svg")
+    vector.write_text(svg(picture))
+    print(f"wrote {vector}")

@@ -4,10 +4,12 @@
 #include <iostream>
 #include <string>
 
+#include "CommandLine.h"
 #include "Requests.h"
 #include "numbers/FloatSettings.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto code = borvanto::driver::AnswerCommandLine(argc, argv)) return *code;
     borvanto::ResetFloatingPoint();
     std::ios::sync_with_stdio(false);
     std::string line;

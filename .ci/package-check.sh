@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# CI: builds the Debian package and checks it: lintian reports no error and
+# no warning, the package holds exactly the files of .ci/package-files.txt
+# with their modes, its fields name the run-time packages, the desktop entry
+# and the AppStream metainfo pass their validators. Installing it is
+# .ci/install-check.sh's work, on the fresh root of .ci/fresh-root.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+start=$SECONDS
+step() { echo "== $* ($((SECONDS - start)) s)"; }
+
+scripts/setup.sh lintian appstream desktop-file-utils
+step "scripts/package.sh"
+scripts/package.sh
+deb=$(ls borvanto_*.deb)
+
+step "lintian"
+# Warnings count as failures; a warning we decide to keep goes into
+# --suppress-tags here and into the README's list with its reason.
+status=0
+tags=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || status=$?
+grep -v '^running with root privileges' <<<"$tags" || true
+if [ "$status" -ne 0 ]; then
+    echo "package-check: lintian reports errors or warnings" >&2
+    exit 1
+fi
+
+step "file list"
+if ! diff -u .ci/package-files.txt <(dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }'); then
+    echo "package-check: the package's files differ from .ci/package-files.txt" >&2
+    exit 1
+fi
+
+step "control fields"
+version=$(sed -n 's/^project(BorVanto VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || {
+    echo "package-check: package version is not project(VERSION) $version" >&2
+    exit 1
+}
+depends=$(dpkg-deb -f "$deb" Depends)
+for p in qt6-qpa-plugins fonts-dejavu-core fonts-liberation qt6-translations-l10n \
+    libqt6widgets6 libc6; do
+    grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || {
+        echo "package-check: Depends lacks $p: $depends" >&2
+        exit 1
+    }
+done
+dpkg-deb -f "$deb" Maintainer | grep -Eq '^[^<]+ <[^@>]+@[^>]+>$' || {
+    echo "package-check: no maintainer with a mail address" >&2
+    exit 1
+}
+
+step "desktop entry and metainfo"
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
+
+step "package check passed"
