@@ -9,8 +9,8 @@ namespace borvanto {
 
 namespace {
 
-constexpr Extended kMassScale = 1e7L;       // 7 decimals of a gram ...
-constexpr Extended kMilligramScale = 1e4L;  // ... are 4 decimals of a milligram
+constexpr Extended kMassScale = 1e7;       // 7 decimals of a gram ...
+constexpr Extended kMilligramScale = 1e4;  // ... are 4 decimals of a milligram
 
 }  // namespace
 

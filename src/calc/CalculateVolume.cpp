@@ -10,9 +10,9 @@ namespace borvanto {
 
 namespace {
 
-constexpr Extended kConcentrationScale = 1e7L;  // 7 decimals, mol/L
-constexpr Extended kVolumeScale = 1e5L;         // 5 decimals, L
-constexpr Extended kMillilitresPerLitre = 1000.0L;
+constexpr Extended kConcentrationScale = 1e7;  // 7 decimals, mol/L
+constexpr Extended kVolumeScale = 1e5;         // 5 decimals, L
+constexpr Extended kMillilitresPerLitre = 1000;
 
 // Concentration and titrator volume for one weighed mass; every field is read
 // afresh in the order the results depend on it.
