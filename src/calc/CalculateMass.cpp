@@ -2,6 +2,7 @@
 
 #include "calc/FieldTests.h"
 #include "numbers/CheckedOps.h"
+#include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"
 #include "numbers/Writers.h"
 
@@ -15,6 +16,7 @@ constexpr Extended kMilligramScale = 1e4;  // ... are 4 decimals of a milligram
 }  // namespace
 
 std::optional<std::string> CalculateMass(const MassFields& f, const LineSink& sink) {
+    EnsureFloatSettings();
     if (auto invalid = FirstInvalidField({
             {f.Edit14, "die Molasse"},
             {f.Edit13, "das Gesamtvolumen der Probe"},

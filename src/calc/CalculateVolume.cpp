@@ -3,6 +3,7 @@
 #include "calc/FieldTests.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
+#include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"
 #include "numbers/Writers.h"
 
@@ -37,6 +38,7 @@ void AppendForMass(const VolumeFields& f, const std::string& mass, Extended stre
 }  // namespace
 
 std::optional<std::string> CalculateVolume(const VolumeFields& f, const LineSink& sink) {
+    EnsureFloatSettings();
     SetDecimalPoint('.');
 
     if (auto invalid = FirstInvalidField({
