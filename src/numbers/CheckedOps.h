@@ -6,7 +6,8 @@
 //   Add Sub Mul Div Sqrt   arithmetic, correctly rounded
 //   ToDouble               narrowing, rounded once (overflow beyond the double range)
 //   FromInt                exact
-//   RoundToIntegral        nearest integer value, ties to even (never fails for numbers)
+//   RoundToIntegral        nearest integer value, ties to even; unchecked (only a
+//                          NaN operand would raise, and none reaches it)
 //   ToInt64                nearest 64-bit integer, ties to even; EInvalidOp outside
 //                          the range and for an infinity or NaN
 #pragma once

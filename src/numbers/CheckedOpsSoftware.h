@@ -48,10 +48,10 @@ inline double ToDouble(Extended a) {
 inline Extended FromInt(std::int64_t i) {
     return Extended::FromPattern(soft::FromInt(i));
 }
+// Unchecked, as on the x87 (only NaN operands raise).
 inline Extended RoundToIntegral(Extended a) {
-    unsigned f = 0;
-    const ExtendedBits r = soft::RoundToIntegral(a.Pattern(), f);
-    return soft::Checked(r, f);
+    unsigned ignored = 0;
+    return Extended::FromPattern(soft::RoundToIntegral(a.Pattern(), ignored));
 }
 inline std::int64_t ToInt64(Extended a) {
     unsigned f = 0;

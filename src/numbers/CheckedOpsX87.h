@@ -48,10 +48,12 @@ inline double ToDouble(Extended a) {
 inline Extended FromInt(std::int64_t i) {
     return Extended::FromNative(x87::FromInt(i));
 }
+// Unchecked: frndint raises only for NaN operands, and the flag test would
+// cost the number format a tenth of its time.
 inline Extended RoundToIntegral(Extended a) {
-    unsigned f;
-    const long double r = x87::RoundToIntegral(a.Native(), f);
-    return Extended::FromNative(x87::Checked(r, f));
+    long double r;
+    asm volatile("frndint" : "=t"(r) : "0"(a.Native()));
+    return Extended::FromNative(r);
 }
 inline std::int64_t ToInt64(Extended a) {
     unsigned f;

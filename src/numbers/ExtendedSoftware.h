@@ -29,6 +29,11 @@ class Extended {
     constexpr ExtendedBits Pattern() const { return bits_; }
 
     friend constexpr Extended operator-(Extended x) { return FromPattern(soft::Negate(x.bits_)); }
+    // The magnitude: the sign bit cleared.
+    friend constexpr Extended Abs(Extended x) {
+        x.bits_.signExponent &= 0x7FFF;
+        return x;
+    }
     friend bool operator==(Extended a, Extended b) { return Is(a, b, Order::Equal); }
     friend bool operator!=(Extended a, Extended b) { return !Is(a, b, Order::Equal); }
     friend bool operator<(Extended a, Extended b) { return Is(a, b, Order::Less); }

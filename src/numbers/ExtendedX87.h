@@ -34,6 +34,11 @@ class Extended {
     long double& NativeRef() { return value_; }
 
     friend constexpr Extended operator-(Extended x) { return FromNative(-x.value_); }
+    // The magnitude (fabs): as an x87 operation, so the copy stays in x87
+    // registers and stores.
+    friend constexpr Extended Abs(Extended x) {
+        return FromNative(x.value_ < 0 ? -x.value_ : x.value_);
+    }
     friend constexpr bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
     friend constexpr bool operator!=(Extended a, Extended b) { return a.value_ != b.value_; }
     friend constexpr bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }

@@ -50,7 +50,7 @@ std::string FormatNumber(Extended x) {
 
     // Decimal exponent estimate: floor((field - bias) × log10(2) in 16.16) + 1.
     int e = ((field - 16383) * 19728 >> 16) + 1;
-    const std::uint64_t m = ExpandDigits(negative ? -x : x, e);
+    const std::uint64_t m = ExpandDigits(Abs(x), e);
 
     char d[kExpandedDigits];
     std::uint64_t rest = m;
