@@ -9,6 +9,8 @@ namespace {
 #if defined(__x86_64__) || defined(__i386__)
 // Control word: every exception masked, 64-bit precision, round to nearest.
 constexpr unsigned short kControlWord = 0x037F;
+#endif
+#if (defined(__x86_64__) || defined(__i386__)) && !BORVANTO_EXTENDED_SOFTWARE
 // The bits that matter: exception masks, precision and rounding control.
 constexpr unsigned short kControlBits = 0x0F3F;
 #endif

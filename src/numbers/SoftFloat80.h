@@ -38,22 +38,34 @@ std::int64_t ToInt64(ExtendedBits a, unsigned& flags);
 
 // Quiet comparison; NaNs and unsupported patterns are unordered.
 inline Order Compare(ExtendedBits a, ExtendedBits b) {
-    // Magnitude key: a pseudo-denormal (field 0, integer bit set) has the
-    // value of field 1; all zeros are equal.
-    const auto key = [](ExtendedBits x, bool& number) {
+    // Magnitude key (field, significand): a pseudo-denormal (field 0, integer
+    // bit set) has the value of field 1; all zeros are equal.
+    struct Key {
+        int field;
+        std::uint64_t significand;
+        bool number;
+        bool zero() const { return field == 0 && significand == 0; }
+        bool operator<(const Key& o) const {
+            return field != o.field ? field < o.field : significand < o.significand;
+        }
+        bool operator==(const Key& o) const {
+            return field == o.field && significand == o.significand;
+        }
+    };
+    const auto key = [](ExtendedBits x) {
         int field = x.signExponent & 0x7FFF;
         const bool integerBit = (x.significand & kIntegerBit) != 0;
-        number = field == 0 || (integerBit && (field != 0x7FFF || (x.significand << 1) == 0));
+        const bool number =
+            field == 0 || (integerBit && (field != 0x7FFF || (x.significand << 1) == 0));
         if (field == 0 && integerBit) field = 1;
-        return static_cast<unsigned __int128>(field) << 64 | x.significand;
+        return Key{field, x.significand, number};
     };
-    bool numberA, numberB;
-    const auto ka = key(a, numberA);
-    const auto kb = key(b, numberB);
-    if (!numberA || !numberB) return Order::Unordered;
-    if (ka == 0 && kb == 0) return Order::Equal;
-    const bool negativeA = (a.signExponent & 0x8000) != 0 && ka != 0;
-    const bool negativeB = (b.signExponent & 0x8000) != 0 && kb != 0;
+    const Key ka = key(a);
+    const Key kb = key(b);
+    if (!ka.number || !kb.number) return Order::Unordered;
+    if (ka.zero() && kb.zero()) return Order::Equal;
+    const bool negativeA = (a.signExponent & 0x8000) != 0 && !ka.zero();
+    const bool negativeB = (b.signExponent & 0x8000) != 0 && !kb.zero();
     if (negativeA != negativeB) return negativeA ? Order::Less : Order::Greater;
     if (ka == kb) return Order::Equal;
     return (ka < kb) != negativeA ? Order::Less : Order::Greater;
