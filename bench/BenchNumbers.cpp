@@ -61,6 +61,14 @@ std::vector<Extended> ValuesOf(benchmark::State& state) {
     return values;
 }
 
+// The same values in glibc's long double, for its routines.
+std::vector<long double> GlibcValuesOf(benchmark::State& state) {
+    std::vector<long double> values;
+    for (const std::string& text : TextsOf(state))
+        values.push_back(std::strtold(text.c_str(), nullptr));
+    return values;
+}
+
 void SetCalls(benchmark::State& state, std::size_t callsPerIteration) {
     const auto calls = static_cast<double>(callsPerIteration);
     state.counters["per_call"] = benchmark::Counter(
@@ -106,7 +114,7 @@ void BM_strtold(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& text : texts) {
             char* end = nullptr;
-            Extended v = std::strtold(text.c_str(), &end);
+            long double v = std::strtold(text.c_str(), &end);
             benchmark::DoNotOptimize(v);
             benchmark::DoNotOptimize(end);
         }
@@ -134,9 +142,9 @@ BENCHMARK(BM_FormatNumber)->Apply(AllAndEachText);
 // 18 significant digits, the expansion FormatNumber starts from, into a
 // buffer on the stack.
 void BM_snprintf_17Le(benchmark::State& state) {
-    const std::vector<Extended> values = ValuesOf(state);
+    const std::vector<long double> values = GlibcValuesOf(state);
     for (auto _ : state) {
-        for (Extended x : values) {
+        for (long double x : values) {
             char buffer[48];
             int length = std::snprintf(buffer, sizeof buffer, "%.17Le", x);
             benchmark::DoNotOptimize(length);
@@ -150,9 +158,9 @@ BENCHMARK(BM_snprintf_17Le)->Apply(AllAndEachText);
 // The same, then copied into a std::string as FormatNumber returns it: the
 // allocation of a text longer than 15 characters is part of both.
 void BM_snprintf_17Le_string(benchmark::State& state) {
-    const std::vector<Extended> values = ValuesOf(state);
+    const std::vector<long double> values = GlibcValuesOf(state);
     for (auto _ : state) {
-        for (Extended x : values) {
+        for (long double x : values) {
             char buffer[48];
             int length = std::snprintf(buffer, sizeof buffer, "%.17Le", x);
             std::string text(buffer, static_cast<std::size_t>(length));

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -42,7 +43,11 @@ void PrintBytes(const char* label, const void* data, std::size_t size) {
 [[noreturn]] void FailFormat(const char* what, Extended x, const std::string& written) {
     std::fprintf(stderr, "\nproperty violated: %s\nFormatNumber wrote \"%s\"\n", what,
                  written.c_str());
-    PrintBytes("value bits", &x, kExtendedBytes);
+    const borvanto::ExtendedBits bits = borvanto::BitsOf(x);
+    unsigned char raw[kExtendedBytes];
+    std::memcpy(raw, &bits.significand, 8);
+    std::memcpy(raw + 8, &bits.signExponent, 2);
+    PrintBytes("value bits", raw, kExtendedBytes);
     std::abort();
 }
 
@@ -51,7 +56,22 @@ void Expect(bool holds, const char* what, std::string_view text) {
 }
 
 bool SameBits(Extended a, Extended b) {
-    return std::memcmp(&a, &b, kExtendedBytes) == 0;
+    const borvanto::ExtendedBits x = borvanto::BitsOf(a);
+    const borvanto::ExtendedBits y = borvanto::BitsOf(b);
+    return x.signExponent == y.signExponent && x.significand == y.significand;
+}
+
+// The checks compute in long double, the x87 format on the processors the
+// fuzzer runs on.
+long double Native(Extended x) {
+    static_assert(std::numeric_limits<long double>::digits == 64);
+    const borvanto::ExtendedBits bits = borvanto::BitsOf(x);
+    unsigned char raw[sizeof(long double)] = {};
+    std::memcpy(raw, &bits.significand, 8);
+    std::memcpy(raw + 8, &bits.signExponent, 2);
+    long double v;
+    std::memcpy(&v, raw, sizeof v);
+    return v;
 }
 
 // What a reader did with a text: a value, a rejection, or one of the errors
@@ -202,10 +222,8 @@ void CheckFormat(Extended x) {
     if (!ParseFormatted(written, '.', layout, why)) FailFormat(why, x, written);
 
     // What the bits say the text must be.
-    std::uint64_t significand;
-    std::uint16_t signExponent;
-    std::memcpy(&significand, &x, 8);
-    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+    const std::uint64_t significand = borvanto::BitsOf(x).significand;
+    const std::uint16_t signExponent = borvanto::BitsOf(x).signExponent;
     const int field = signExponent & 0x7FFF;
     const bool negative = (signExponent & 0x8000) != 0;
     const bool integerBit = (significand >> 63) != 0;
@@ -236,9 +254,9 @@ void CheckFormat(Extended x) {
     const Outcome back = RunScanReal(written);
     if (back.kind != Outcome::kValue)
         FailFormat("ScanReal does not read the text back", x, written);
-    const Extended magnitude = std::fabs(x);
-    const Extended unit = std::pow(10.0L, static_cast<Extended>(layout.power - 14));
-    const Extended error = std::fabs(back.value - x);
+    const long double magnitude = std::fabs(Native(x));
+    const long double unit = std::pow(10.0L, static_cast<long double>(layout.power - 14));
+    const long double error = std::fabs(Native(back.value) - Native(x));
     if (!(error <= 0.502L * unit + magnitude * 1e-18L))
         FailFormat("read back, the text is more than half a unit of its 15th digit off", x,
                    written);
@@ -252,17 +270,17 @@ void CheckFormat(Extended x) {
 // The double comparison of the validity test, without narrowing: the largest
 // magnitude that still rounds to a finite double, and half the smallest
 // subnormal double, which rounds (ties to even) to zero.
-const Extended kDoubleOverflow = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
-const Extended kHalfSmallestDouble = std::ldexp(1.0L, -1075);
+const long double kDoubleOverflow = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
+const long double kHalfSmallestDouble = std::ldexp(1.0L, -1075);
 
 void CheckReaders(std::string_view text) {
     borvanto::SetDecimalPoint('.');
 
     const borvanto::IntegerScan integer = borvanto::ScanInteger(text);
     const Outcome real = RunScanReal(text);
-    Expect(!std::isnan(real.value), "ScanReal gave a NaN", text);
+    Expect(!std::isnan(Native(real.value)), "ScanReal gave a NaN", text);
     if (real.kind == Outcome::kRejected)
-        Expect(std::isfinite(real.value) && !std::signbit(real.value),
+        Expect(std::isfinite(Native(real.value)) && !std::signbit(Native(real.value)),
                "a rejected text's partial value is not a finite unsigned mantissa", text);
 
     // A decimal integer is a real of the same value; a hexadecimal form is no
@@ -276,7 +294,8 @@ void CheckReaders(std::string_view text) {
 
     const Outcome local = RunLocaleTextToNumber(text, '.');
     if (local.kind == Outcome::kValue) {
-        Expect(std::isfinite(local.value), "LocaleTextToNumber accepted a non-finite value", text);
+        Expect(std::isfinite(Native(local.value)), "LocaleTextToNumber accepted a non-finite value",
+               text);
         if (real.kind == Outcome::kValue)
             Expect(SameBits(real.value, local.value),
                    "ScanReal and LocaleTextToNumber give different bits", text);
@@ -315,7 +334,7 @@ void CheckReaders(std::string_view text) {
     } else if (real.kind == Outcome::kRejected) {
         Expect(!overflow && !positive, "IsPositiveNumber passes a text no reader accepts", text);
     } else {
-        const Extended v = real.value;
+        const long double v = Native(real.value);
         if (std::isinf(v)) {
             Expect(!overflow && !positive, "IsPositiveNumber passes an infinite value", text);
         } else if (std::fabs(v) >= kDoubleOverflow) {
@@ -342,10 +361,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckReaders(text);
 
-    unsigned char raw[sizeof(Extended)] = {};
+    unsigned char raw[kExtendedBytes] = {};
     std::memcpy(raw, data, size < kExtendedBytes ? size : kExtendedBytes);
-    Extended x;
-    std::memcpy(&x, raw, sizeof(Extended));
-    CheckFormat(x);
+    borvanto::ExtendedBits bits;
+    std::memcpy(&bits.significand, raw, 8);
+    std::memcpy(&bits.signExponent, raw + 8, 2);
+    CheckFormat(borvanto::FromBits(bits));
     return 0;
 }

@@ -25,3 +25,10 @@ mkdir -p "$dir/corpus" "$dir/artifacts"
 "$dir/fuzz/borvanto-fuzz-numbers" "$dir/corpus" fuzz/corpus \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$dir/artifacts/" -print_final_stats=1
+
+# The x87 unit against the software emulation of the extended arithmetic.
+cmake --build "$dir" --target borvanto-fuzz-extended -j "$(nproc)"
+mkdir -p "$dir/corpus-extended"
+"$dir/fuzz/borvanto-fuzz-extended" "$dir/corpus-extended" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$dir/artifacts/" -print_final_stats=1

@@ -15,6 +15,8 @@ packages=(
     fonts-dejavu-core fonts-liberation
     # Qt's own texts (context menus, standard buttons) in German.
     qt6-translations-l10n
+    # The software extended arithmetic, and the comparison with the x87 unit.
+    libmpfr-dev
 )
 packages+=("$@")
 

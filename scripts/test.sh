@@ -2,6 +2,7 @@
 # Sets up, builds and runs the whole test suite.
 #   scripts/test.sh             release build (-O2, NDEBUG), every test, in build/
 #   scripts/test.sh --sanitize  the same tests built with ASan and UBSan, in build-asan/
+#   scripts/test.sh --software  every test with the software extended arithmetic, in build-software/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,6 +10,7 @@ scripts/setup.sh
 case "${1:-}" in
     "") profile=release dir=build ;;
     --sanitize) profile=sanitize dir=build-asan ;;
+    --software) profile=software dir=build-software ;;
     *)
         echo "scripts/test.sh: unknown option '$1'" >&2
         exit 2

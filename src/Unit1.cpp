@@ -11,6 +11,7 @@
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
+#include "numbers/FloatSettings.h"
 #include "numbers/InvalidValue.h"
 #include "platform/ExitProcess.h"
 #include "platform/FormLoader.h"
@@ -147,6 +148,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TForm1::Button1Click(QObject*) {
+    borvanto::EnsureFloatSettings();
     Memo1->clear();
     const borvanto::VolumeFields fields{Text(Edit1), Text(Edit2), Text(Edit3), Text(Edit4),
                                         Text(Edit5), Text(Edit6), Text(Edit7), Text(Edit8),
@@ -157,6 +159,7 @@ void TForm1::Button1Click(QObject*) {
 }
 
 void TForm1::Button6Click(QObject*) {
+    borvanto::EnsureFloatSettings();
     Memo3->clear();
     const borvanto::MassFields fields{Text(Edit12), Text(Edit13), Text(Edit14), Text(Edit15),
                                       Text(Edit17), Text(Edit18), Text(Edit19), Text(Edit20)};
@@ -166,6 +169,7 @@ void TForm1::Button6Click(QObject*) {
 }
 
 void TForm1::Button5Click(QObject*) {
+    borvanto::EnsureFloatSettings();
     Memo2->clear();
     std::vector<std::string> items;
     items.reserve(ListBox1->Items().size());
@@ -176,21 +180,25 @@ void TForm1::Button5Click(QObject*) {
 
 void TForm1::Edit11KeyPress(QObject*, char& Key) {
     if (Key != 13) return;
+    borvanto::EnsureFloatSettings();
     ListBoxView view(*this);
     borvanto::ListEnter(view, EditState);
 }
 
 void TForm1::Button4Click(QObject*) {
+    borvanto::EnsureFloatSettings();
     ListBoxView view(*this);
     borvanto::ListEdit(view, EditState);
 }
 
 void TForm1::Button2Click(QObject*) {
+    borvanto::EnsureFloatSettings();
     ListBoxView view(*this);
     borvanto::ListDelete(view, EditState);
 }
 
 void TForm1::Button3Click(QObject*) {
+    borvanto::EnsureFloatSettings();
     ListBoxView view(*this);
     borvanto::ListClear(view, EditState);
 }

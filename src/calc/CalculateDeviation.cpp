@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "numbers/CheckedOps.h"
+#include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"
 #include "numbers/Writers.h"
 
 namespace borvanto {
 
 std::vector<std::string> CalculateDeviation(const std::vector<std::string>& texts) {
+    EnsureFloatSettings();
     if (texts.size() < 2) return {"Bitte Werte eintragen!"};
 
     // Every value passes through a double, as the list holds measured values.

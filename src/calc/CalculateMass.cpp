@@ -2,6 +2,7 @@
 
 #include "calc/FieldTests.h"
 #include "numbers/CheckedOps.h"
+#include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"
 #include "numbers/Writers.h"
 
@@ -9,12 +10,13 @@ namespace borvanto {
 
 namespace {
 
-constexpr Extended kMassScale = 1e7L;       // 7 decimals of a gram ...
-constexpr Extended kMilligramScale = 1e4L;  // ... are 4 decimals of a milligram
+constexpr Extended kMassScale = 1e7;       // 7 decimals of a gram ...
+constexpr Extended kMilligramScale = 1e4;  // ... are 4 decimals of a milligram
 
 }  // namespace
 
 std::optional<std::string> CalculateMass(const MassFields& f, const LineSink& sink) {
+    EnsureFloatSettings();
     if (auto invalid = FirstInvalidField({
             {f.Edit14, "die Molasse"},
             {f.Edit13, "das Gesamtvolumen der Probe"},

@@ -3,6 +3,7 @@
 #include "calc/FieldTests.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
+#include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"
 #include "numbers/Writers.h"
 
@@ -10,9 +11,9 @@ namespace borvanto {
 
 namespace {
 
-constexpr Extended kConcentrationScale = 1e7L;  // 7 decimals, mol/L
-constexpr Extended kVolumeScale = 1e5L;         // 5 decimals, L
-constexpr Extended kMillilitresPerLitre = 1000.0L;
+constexpr Extended kConcentrationScale = 1e7;  // 7 decimals, mol/L
+constexpr Extended kVolumeScale = 1e5;         // 5 decimals, L
+constexpr Extended kMillilitresPerLitre = 1000;
 
 // Concentration and titrator volume for one weighed mass; every field is read
 // afresh in the order the results depend on it.
@@ -37,6 +38,7 @@ void AppendForMass(const VolumeFields& f, const std::string& mass, Extended stre
 }  // namespace
 
 std::optional<std::string> CalculateVolume(const VolumeFields& f, const LineSink& sink) {
+    EnsureFloatSettings();
     SetDecimalPoint('.');
 
     if (auto invalid = FirstInvalidField({

@@ -1,12 +1,16 @@
 #include "numbers/CheckedOps.h"
 
-namespace borvanto::x87 {
+namespace borvanto {
 
-void Raise(unsigned short status) {
-    ClearFlags();
-    if (status & kInvalid) throw EInvalidOp();
-    if (status & kZeroDivide) throw EZeroDivide();
+void RaiseFloatError(unsigned flags) {
+#if !BORVANTO_EXTENDED_SOFTWARE
+    // The flags stay set on the x87 until cleared; the next operation would
+    // clear them too, but outside code should not see them.
+    x87::ClearFlags();
+#endif
+    if (flags & kFlagInvalid) throw EInvalidOp();
+    if (flags & kFlagZeroDivide) throw EZeroDivide();
     throw EOverflow();
 }
 
-}  // namespace borvanto::x87
+}  // namespace borvanto

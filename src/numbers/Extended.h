@@ -1,41 +1,25 @@
-// The number type of every calculation: the x87 80-bit extended real.
+// The number type of every calculation: the 80-bit extended real, with a
+// 64-bit significand and a 15-bit exponent. Two implementations with one
+// interface, chosen when configuring (BORVANTO_EXTENDED): the x87 unit itself,
+// or an exact software emulation of it. The checked operations are in
+// CheckedOps.h.
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
+#include <type_traits>
+
+#include "numbers/ExtendedBits.h"
+
+#if BORVANTO_EXTENDED_SOFTWARE
+#include "numbers/ExtendedSoftware.h"
+#else
+#include "numbers/ExtendedX87.h"
+#endif
 
 namespace borvanto {
 
-using Extended = long double;
-
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "calculations need the x87 80-bit extended format (64-bit significand)");
-
-// The 80 bits of an extended value: sign and biased exponent, and the significand
-// with its explicit integer bit.
-struct ExtendedBits {
-    std::uint16_t signExponent;
-    std::uint64_t significand;
-};
-
-inline ExtendedBits BitsOf(Extended x) {
-    unsigned char raw[sizeof(Extended)] = {};
-    std::memcpy(raw, &x, sizeof(Extended));
-    ExtendedBits bits{};
-    std::memcpy(&bits.significand, raw, 8);
-    std::memcpy(&bits.signExponent, raw + 8, 2);
-    return bits;
-}
-
-inline Extended FromBits(ExtendedBits bits) {
-    unsigned char raw[sizeof(Extended)] = {};
-    std::memcpy(raw, &bits.significand, 8);
-    std::memcpy(raw + 8, &bits.signExponent, 2);
-    Extended x;
-    std::memcpy(&x, raw, sizeof(Extended));
-    return x;
-}
+static_assert(std::is_trivially_copyable_v<Extended>);
 
 inline int ExponentField(Extended x) {
     return BitsOf(x).signExponent & 0x7FFF;
@@ -45,4 +29,41 @@ inline bool SignBit(Extended x) {
     return (BitsOf(x).signExponent & 0x8000) != 0;
 }
 
+// Exact, for every 64-bit unsigned integer.
+constexpr Extended FromUnsigned(std::uint64_t u) {
+    return FromBits(BitsOfUnsigned(u));
+}
+
 }  // namespace borvanto
+
+template <>
+class std::numeric_limits<borvanto::Extended> {
+    using E = borvanto::Extended;
+    static constexpr E Make(std::uint16_t signExponent, std::uint64_t significand) {
+        return borvanto::FromBits({signExponent, significand});
+    }
+
+  public:
+    static constexpr bool is_specialized = true;
+    static constexpr bool is_signed = true;
+    static constexpr bool is_integer = false;
+    static constexpr bool is_exact = false;
+    static constexpr bool has_infinity = true;
+    static constexpr bool has_quiet_NaN = true;
+    static constexpr bool has_signaling_NaN = true;
+    static constexpr int radix = 2;
+    static constexpr int digits = 64;
+    static constexpr int min_exponent = -16381;
+    static constexpr int max_exponent = 16384;
+    static constexpr E min() { return Make(0x0001, borvanto::kIntegerBit); }
+    static constexpr E max() { return Make(0x7FFE, ~std::uint64_t{0}); }
+    static constexpr E lowest() { return Make(0xFFFE, ~std::uint64_t{0}); }
+    static constexpr E denorm_min() { return Make(0x0000, 1); }
+    static constexpr E infinity() { return Make(0x7FFF, borvanto::kIntegerBit); }
+    static constexpr E quiet_NaN() {
+        return Make(0x7FFF, borvanto::kIntegerBit | borvanto::kQuietBit);
+    }
+    static constexpr E signaling_NaN() {
+        return Make(0x7FFF, borvanto::kIntegerBit | (borvanto::kQuietBit >> 1));
+    }
+};

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdint>
 
 #include "numbers/CheckedOps.h"
@@ -13,30 +12,24 @@ namespace {
 constexpr int kExpandedDigits = 18;
 constexpr int kShownDigits = 15;
 
-// Nearest integer, ties to even, kept as an extended value (all integers
-// below 2^64 are exact there).
-Extended RoundToIntegral(Extended y) {
-    Extended r;
-    asm volatile("frndint" : "=t"(r) : "0"(y));
-    return r;
-}
-
 // |x| × 10^(18 - e) rounded to an integer of 18 digits, with e adjusted when
 // the first estimate of the decimal exponent was one off.
 std::uint64_t ExpandDigits(Extended magnitude, int& e) {
-    constexpr Extended kLower = 1e17L;
-    constexpr Extended kUpper = 1e18L;
+    constexpr Extended kLower = 1e17;
+    constexpr Extended kUpper = 1e18;
     for (int pass = 0;; ++pass) {
+        // Nearest integer, ties to even, kept as an extended value (all
+        // integers below 2^64 are exact there).
         Extended m = RoundToIntegral(ScaleByPowerOfTen(magnitude, kExpandedDigits - e));
         while (m >= kUpper) {
-            m = RoundToIntegral(Div(m, 10.0L));
+            m = RoundToIntegral(Div(m, 10));
             ++e;
         }
         if (m < kLower && pass == 0) {
             --e;
             continue;
         }
-        return static_cast<std::uint64_t>(m);
+        return static_cast<std::uint64_t>(ToInt64(m));
     }
 }
 
@@ -57,7 +50,7 @@ std::string FormatNumber(Extended x) {
 
     // Decimal exponent estimate: floor((field - bias) × log10(2) in 16.16) + 1.
     int e = ((field - 16383) * 19728 >> 16) + 1;
-    const std::uint64_t m = ExpandDigits(negative ? -x : x, e);
+    const std::uint64_t m = ExpandDigits(Abs(x), e);
 
     char d[kExpandedDigits];
     std::uint64_t rest = m;

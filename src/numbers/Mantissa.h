@@ -21,13 +21,13 @@ class Mantissa {
                 small_ = small_ * 10 + d;
                 return;
             }
-            large_ = static_cast<Extended>(small_);
+            large_ = FromUnsigned(small_);
             extended_ = true;
         }
-        large_ = Add(Mul(large_, 10.0L), static_cast<Extended>(digit));
+        large_ = Add(Mul(large_, 10), digit);
     }
 
-    Extended Value() const { return extended_ ? large_ : static_cast<Extended>(small_); }
+    Extended Value() const { return extended_ ? large_ : FromUnsigned(small_); }
 
   private:
     std::uint64_t small_ = 0;

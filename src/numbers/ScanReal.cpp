@@ -12,7 +12,7 @@ RealScan ScanReal(std::string_view text) {
     while (i < n && text[i] == ' ') ++i;
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i == n) return {false, 0.0L};
+    if (i == n) return {false, 0};
 
     Mantissa a;
     std::int64_t fractionDigits = 0;

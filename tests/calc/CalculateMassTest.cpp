@@ -80,7 +80,7 @@ TEST_F(CalculateMassTest, RoundingToNearestMatters) {
     auto r = [](const char* t) { return ScanReal(t).value; };
     const Extended n = Mul(Mul(Mul(r("0.1"), r("1")), r("0.02")), r("0.5"));
     const Extended m = Mul(Mul(n, Div(r("0.1"), r("0.02"))), r("106"));
-    EXPECT_LT(Mul(m, 1e7L), 5.3e6L);
+    EXPECT_LT(Mul(m, 1e7), 5.3e6);
 }
 
 TEST_F(CalculateMassTest, FirstInvalidFieldInTestOrder) {

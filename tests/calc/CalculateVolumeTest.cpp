@@ -92,7 +92,7 @@ TEST_F(CalculateVolumeTest, CompleteRuns) {
 // to nearest shows 0.1 rather than 0.0999999.
 TEST_F(CalculateVolumeTest, RoundingToNearestMatters) {
     const Extended c = Div(Div(ScanReal("0.5").value, ScanReal("50").value), ScanReal("0.1").value);
-    EXPECT_LT(Mul(c, 1e7L), 1e6L);
+    EXPECT_LT(Mul(c, 1e7), 1e6);
 }
 
 TEST_F(CalculateVolumeTest, FirstInvalidFieldInTestOrder) {

@@ -6,6 +6,7 @@
 
 #include "numbers/CheckedOps.h"
 #include "numbers/FloatSettings.h"
+#include "numbers/Readers.h"
 
 namespace borvanto {
 namespace {
@@ -15,9 +16,9 @@ constexpr Extended kMax = std::numeric_limits<Extended>::max();
 constexpr Extended kTiny = std::numeric_limits<Extended>::denorm_min();
 
 // Values the compiler cannot see through, so every operation runs at run time.
-Extended Opaque(Extended x) {
-    volatile Extended v = x;
-    return v;
+[[gnu::noinline]] Extended Opaque(Extended x) {
+    asm volatile("" : : "r"(&x) : "memory");
+    return x;
 }
 
 TEST(CheckedOps, ConditionsRaiseTheirErrors) {
@@ -31,8 +32,8 @@ TEST(CheckedOps, ConditionsRaiseTheirErrors) {
     EXPECT_THROW(Mul(Opaque(0), Opaque(kInf)), EInvalidOp);
     EXPECT_THROW(Div(Opaque(kInf), Opaque(kInf)), EInvalidOp);
     EXPECT_THROW(Sqrt(Opaque(-1)), EInvalidOp);
-    EXPECT_THROW(ToDouble(Opaque(1e309L)), EOverflow);
-    EXPECT_THROW(ToDouble(Opaque(-1e309L)), EOverflow);
+    EXPECT_THROW(ToDouble(Opaque(ScanReal("1e309").value)), EOverflow);
+    EXPECT_THROW(ToDouble(Opaque(ScanReal("-1e309").value)), EOverflow);
 }
 
 TEST(CheckedOps, DefinedResultsPassSilently) {
@@ -43,22 +44,22 @@ TEST(CheckedOps, DefinedResultsPassSilently) {
     EXPECT_EQ(Add(Opaque(kInf), Opaque(1)), kInf);
     EXPECT_EQ(ToDouble(Opaque(kInf)), std::numeric_limits<double>::infinity());
     // Underflow, denormal operands and inexact results are no errors.
-    EXPECT_EQ(Mul(Opaque(kTiny), Opaque(0.5L)), 0);
+    EXPECT_EQ(Mul(Opaque(kTiny), Opaque(0.5)), 0);
     EXPECT_EQ(Div(Opaque(kTiny), Opaque(3)), 0);
-    EXPECT_EQ(ToDouble(Opaque(1e-400L)), 0.0);
+    EXPECT_EQ(ToDouble(Opaque(ScanReal("1e-400").value)), 0.0);
     EXPECT_NO_THROW(Div(Opaque(1), Opaque(3)));
-    EXPECT_EQ(Sqrt(Opaque(2)) * Sqrt(Opaque(2)) > 1.99L, true);
+    EXPECT_EQ(Mul(Sqrt(Opaque(2)), Sqrt(Opaque(2))) > 1.99, true);
 }
 
 TEST(CheckedOps, EveryStepRoundsOnceToNearestEven) {
     ResetFloatingPoint();
     // 1 + 2^-64 is halfway between 1 and its successor: ties go to the even 1.
-    EXPECT_EQ(Add(Opaque(1), Opaque(0x1p-64L)), 1.0L);
-    EXPECT_EQ(Add(Opaque(1), Opaque(0x3p-64L)), 1.0L + 0x1p-62L);
+    EXPECT_EQ(Add(Opaque(1), Opaque(0x1p-64)), 1.0);
+    EXPECT_EQ(Add(Opaque(1), Opaque(0x3p-64)), FromBits({0x3FFF, 0x8000000000000002}));
     // Narrowing to double rounds 1 + 2^-53 (a tie) to 1.
-    EXPECT_EQ(ToDouble(Opaque(1.0L + 0x1p-53L)), 1.0);
-    EXPECT_EQ(Sqrt(Opaque(4)), 2.0L);
-    EXPECT_EQ(FromInt(INT64_MIN), -0x1p63L);
+    EXPECT_EQ(ToDouble(Opaque(FromBits({0x3FFF, 0x8000000000000400}))), 1.0);
+    EXPECT_EQ(Sqrt(Opaque(4)), 2.0);
+    EXPECT_EQ(FromInt(INT64_MIN), -0x1p63);
 }
 
 // A failed operation leaves no flag behind that the next one would report.
@@ -67,7 +68,7 @@ TEST(CheckedOps, NextOperationAfterAnErrorIsClean) {
     EXPECT_THROW(Mul(Opaque(kMax), Opaque(kMax)), EOverflow);
     EXPECT_EQ(Mul(Opaque(3), Opaque(4)), 12);
     EXPECT_THROW(Div(Opaque(0), Opaque(0)), EInvalidOp);
-    EXPECT_EQ(Div(Opaque(1), Opaque(4)), 0.25L);
+    EXPECT_EQ(Div(Opaque(1), Opaque(4)), 0.25);
 }
 
 // The error kinds carry their fixed messages and belong to one family.

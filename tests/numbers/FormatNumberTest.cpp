@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"
@@ -25,25 +26,24 @@ class FormatNumberTest : public ::testing::Test {
 };
 
 TEST_F(FormatNumberTest, LayoutsAndRounding) {
-    volatile Extended one = 1, three = 3;
     const struct {
         Extended value;
         const char* text;
     } cases[] = {
-        {0.0L, "0"},
-        {-0.0L, "0"},
+        {0.0, "0"},
+        {-0.0, "0"},
         {std::numeric_limits<Extended>::denorm_min(), "0"},
         {-std::numeric_limits<Extended>::denorm_min(), "0"},
         {1, "1"},
-        {-2.5L, "-2.5"},
+        {-2.5, "-2.5"},
         {1500, "1500"},
-        {0.125L, "0.125"},
+        {0.125, "0.125"},
         {Read("0.001"), "0.001"},
-        {Read("0.1") + Read("0.2"), "0.3"},
-        {one / three, "0.333333333333333"},
-        {2 * one / three, "0.666666666666667"},
-        {-2 * one / three, "-0.666666666666667"},
-        {1 + Read("1e-15"), "1"},
+        {Add(Read("0.1"), Read("0.2")), "0.3"},
+        {Div(1, 3), "0.333333333333333"},
+        {Div(2, 3), "0.666666666666667"},
+        {Div(-2, 3), "-0.666666666666667"},
+        {Add(1, Read("1e-15")), "1"},
         {Read("12.3"), "12.3"},
         {Read("1e-4"), "0.0001"},
         {Read("1.5e-5"), "1.5E-5"},
@@ -56,7 +56,7 @@ TEST_F(FormatNumberTest, LayoutsAndRounding) {
         {Read("100"), "100"},
         {Read("0.0099999999999999999"), "0.01"},
         {Read("9.9999999999999949"), "9.99999999999999"},
-        {0x1p-681L, "9.96719495109757E-206"},
+        {0x1p-681, "9.96719495109757E-206"},
         {std::numeric_limits<Extended>::max(), "1.18973149535723E4932"},
         {std::numeric_limits<Extended>::min(), "3.36210314311209E-4932"},
         {std::numeric_limits<Extended>::infinity(), "INF"},
@@ -76,7 +76,7 @@ TEST_F(FormatNumberTest, RoundsTheExpansionNotTheExactValue) {
 
 TEST_F(FormatNumberTest, WritesTheCurrentDecimalPoint) {
     SetDecimalPoint(',');
-    EXPECT_EQ(FormatNumber(0.5L), "0,5");
+    EXPECT_EQ(FormatNumber(0.5), "0,5");
     EXPECT_EQ(FormatNumber(Read("1.5e-10")), "1,5E-10");
     EXPECT_EQ(FormatNumber(1500), "1500");
     EXPECT_EQ(FormatNumber(2), "2");
@@ -87,8 +87,8 @@ TEST_F(FormatNumberTest, WritesTheCurrentDecimalPoint) {
 TEST_F(FormatNumberTest, NeverMoreThanFifteenDigits) {
     Extended x = 1;
     for (int i = 0; i < 2000; ++i) {
-        x = x * 1.0123456789L + 0.000123L;
-        for (Extended v : {x, 1 / x, -x}) {
+        x = Add(Mul(x, Read("1.0123456789")), Read("0.000123"));
+        for (Extended v : {x, Div(1, x), -x}) {
             const std::string text = FormatNumber(v);
             int digits = 0;
             bool leading = true;

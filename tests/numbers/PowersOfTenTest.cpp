@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ExtendedTestSupport.h"
+#include "numbers/CheckedOps.h"
 #include "numbers/Errors.h"
 #include "numbers/FloatSettings.h"
 #include "numbers/PowersOfTen.h"
@@ -65,22 +66,22 @@ TEST(PowersOfTen, EveryTableEntryIsTheNearestExtendedValue) {
 TEST(ScaleByPowerOfTen, StepsAndLimits) {
     ResetFloatingPoint();
     constexpr Extended inf = std::numeric_limits<Extended>::infinity();
-    EXPECT_SAME_BITS(2.5L, ScaleByPowerOfTen(2.5L, 0));
-    EXPECT_SAME_BITS(170.0L / 1000.0L, ScaleByPowerOfTen(170, -3));
-    EXPECT_SAME_BITS(25.0L / 10000.0L, ScaleByPowerOfTen(25, -4));
+    EXPECT_SAME_BITS(2.5, ScaleByPowerOfTen(2.5, 0));
+    EXPECT_SAME_BITS(Div(170, 1000), ScaleByPowerOfTen(170, -3));
+    EXPECT_SAME_BITS(Div(25, 10000), ScaleByPowerOfTen(25, -4));
     // 1e40 is 10^8 times the rounded 10^32, not the correctly rounded 1e40.
-    EXPECT_SAME_BITS(1e8L * kPowersOfTen2[1], ScaleByPowerOfTen(1, 40));
+    EXPECT_SAME_BITS(Mul(1e8, kPowersOfTen2[1]), ScaleByPowerOfTen(1, 40));
     EXPECT_SAME_BITS(inf, ScaleByPowerOfTen(1, 5120));
     EXPECT_SAME_BITS(inf, ScaleByPowerOfTen(1, INT64_MAX));
-    EXPECT_SAME_BITS(0.0L, ScaleByPowerOfTen(0, 5120));
-    EXPECT_SAME_BITS(0.0L, ScaleByPowerOfTen(7, -5120));
-    EXPECT_SAME_BITS(0.0L, ScaleByPowerOfTen(7, INT64_MIN));
+    EXPECT_SAME_BITS(0.0, ScaleByPowerOfTen(0, 5120));
+    EXPECT_SAME_BITS(0.0, ScaleByPowerOfTen(7, -5120));
+    EXPECT_SAME_BITS(0.0, ScaleByPowerOfTen(7, INT64_MIN));
     EXPECT_THROW(ScaleByPowerOfTen(1, 4933), EOverflow);
     EXPECT_THROW(ScaleByPowerOfTen(1, 5119), EOverflow);
     EXPECT_NO_THROW(ScaleByPowerOfTen(1, 4932));
     // Far below the normal range the result fades to subnormal or zero silently.
-    EXPECT_SAME_BITS(0.0L, ScaleByPowerOfTen(1, -5000));
-    EXPECT_GT(ScaleByPowerOfTen(1, -4940), 0.0L);
+    EXPECT_SAME_BITS(0.0, ScaleByPowerOfTen(1, -5000));
+    EXPECT_GT(ScaleByPowerOfTen(1, -4940), 0.0);
 }
 
 }  // namespace

@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"", {}, Rejects(0), P::False, L::Rejected},
         ReaderCase{"abc", {}, Rejects(0), P::False, L::Rejected},
         ReaderCase{"12.5x", {}, Rejects(125), P::False, L::Rejected},
-        ReaderCase{"2147483648", {}, Accepts(2147483648.0L), P::True, L::SameAsScanReal},
-        ReaderCase{"-2147483648", INT32_MIN, Accepts(2147483648.0L, 0, true), P::False,
+        ReaderCase{"2147483648", {}, Accepts(2147483648.0), P::True, L::SameAsScanReal},
+        ReaderCase{"-2147483648", INT32_MIN, Accepts(2147483648.0, 0, true), P::False,
                    L::SameAsScanReal},
         // Hexadecimal forms are integers but no usable field values.
         ReaderCase{"$1A", 26, Rejects(0), P::False, L::Rejected},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"-.", {}, Accepts(0, 0, true), P::False, L::SameAsScanReal},
         ReaderCase{"1.2.3", {}, Rejects(12), P::False, L::Rejected},
         ReaderCase{"-3x", {}, Rejects(3), P::False, L::Rejected},
-        ReaderCase{"2.5e", {}, Rejects(25), P::False, L::Value, 2.5L},
+        ReaderCase{"2.5e", {}, Rejects(25), P::False, L::Value, 2.5},
         ReaderCase{"2.5e3x", {}, Rejects(25), P::False, L::Rejected},
         ReaderCase{"1e+", {}, Rejects(1), P::False, L::Value, 1},
         ReaderCase{"1e-", {}, Rejects(1), P::False, L::Value, 1},
@@ -165,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"$000000001", 1, Rejects(0), P::False, L::Rejected},
         ReaderCase{"$80000000", INT32_MIN, Rejects(0), P::False, L::Rejected},
         ReaderCase{"-$80000000", INT32_MIN, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"2147483647", INT32_MAX, Accepts(2147483647.0L), P::True, L::SameAsScanReal},
-        ReaderCase{"-2147483649", {}, Accepts(2147483649.0L, 0, true), P::False, L::SameAsScanReal},
+        ReaderCase{"2147483647", INT32_MAX, Accepts(2147483647.0), P::True, L::SameAsScanReal},
+        ReaderCase{"-2147483649", {}, Accepts(2147483649.0, 0, true), P::False, L::SameAsScanReal},
         ReaderCase{"1E12", {}, Accepts(1, 12), P::True, L::SameAsScanReal},
         ReaderCase{"1e0500", {}, Accepts(1, 500), P::Overflow, L::SameAsScanReal},
-        ReaderCase{" 1.5 ", {}, Rejects(15), P::False, L::Value, 1.5L},
+        ReaderCase{" 1.5 ", {}, Rejects(15), P::False, L::Value, 1.5},
         ReaderCase{"1e5000", {}, kRealOverflow, P::Overflow, L::Rejected},
         ReaderCase{"1e4999", {}, kRealOverflow, P::Overflow, L::Rejected}));
 
@@ -186,16 +186,16 @@ TEST(Readers, LongMantissaAccumulatesTheSameInBothReaders) {
         EXPECT_SAME_BITS(real.value, LocaleTextToNumber(text)) << text;
     }
     // 2^64 + 1 no longer fits the 64-bit significand: the last step rounds to even.
-    EXPECT_SAME_BITS(0x1p64L, ScanReal("18446744073709551617").value);
+    EXPECT_SAME_BITS(0x1p64, ScanReal("18446744073709551617").value);
 }
 
 TEST(LocaleTextToNumber, FollowsTheDecimalPoint) {
     ResetFloatingPoint();
     SetDecimalPoint(',');
-    EXPECT_SAME_BITS(1.5L, LocaleTextToNumber("1,5"));
+    EXPECT_SAME_BITS(1.5, LocaleTextToNumber("1,5"));
     EXPECT_THROW(LocaleTextToNumber("1.5"), EConvertError);
     SetDecimalPoint('.');
-    EXPECT_SAME_BITS(1.5L, LocaleTextToNumber("1.5"));
+    EXPECT_SAME_BITS(1.5, LocaleTextToNumber("1.5"));
     EXPECT_THROW(LocaleTextToNumber("1,5"), EConvertError);
 }
 
@@ -227,8 +227,8 @@ TEST(Readers, VeryLongTexts) {
     EXPECT_EQ(ScanInteger(zeros + "42").value, 42);
     EXPECT_THROW(ScanReal(million), EOverflow);
     EXPECT_THROW(LocaleTextToNumber(million), EConvertError);
-    EXPECT_SAME_BITS(0.0L, ScanReal("0." + zeros + "1").value);
-    EXPECT_SAME_BITS(0.0L, LocaleTextToNumber("0." + zeros + "1"));
+    EXPECT_SAME_BITS(0.0, ScanReal("0." + zeros + "1").value);
+    EXPECT_SAME_BITS(0.0, LocaleTextToNumber("0." + zeros + "1"));
     EXPECT_TRUE(IsPositiveNumber(zeros + "5"));
     EXPECT_SAME_BITS(kInf, ScanReal("1e" + million).value);
     EXPECT_THROW(LocaleTextToNumber("1e" + million), EConvertError);

@@ -17,29 +17,29 @@ TEST(RoundHalfEven, TiesGoToTheEvenInteger) {
         Extended x;
         std::int64_t rounded;
     } cases[] = {
-        {2.5L, 2},
-        {3.5L, 4},
-        {-2.5L, -2},
-        {0.5L, 0},
-        {1.5L, 2},
-        {-3.5L, -4},
-        {-0.5L, 0},
-        {2.4999999999L, 2},
-        {0x1p63L - 1, INT64_MAX},
-        {-0x1p63L, INT64_MIN},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {0.5, 0},
+        {1.5, 2},
+        {-3.5, -4},
+        {-0.5, 0},
+        {ScanReal("2.4999999999").value, 2},
+        {FromUnsigned(INT64_MAX), INT64_MAX},
+        {-0x1p63, INT64_MIN},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(RoundHalfEven(c.x), c.rounded) << static_cast<double>(c.x);
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.x), c.rounded) << FormatNumber(c.x);
 }
 
 TEST(RoundHalfEven, OutsideTheRangeIsAnInvalidOperation) {
     ResetFloatingPoint();
-    for (Extended x :
-         {0x1p63L - 0.5L, 0x1p63L, -0x1p63L - 1, 1e19L, std::numeric_limits<Extended>::infinity(),
-          -std::numeric_limits<Extended>::infinity(), std::numeric_limits<Extended>::quiet_NaN()}) {
-        EXPECT_THROW(RoundHalfEven(x), EInvalidOp) << static_cast<double>(x);
+    for (Extended x : std::initializer_list<Extended>{
+             Sub(0x1p63, 0.5), 0x1p63, -FromUnsigned((std::uint64_t{1} << 63) + 1), 1e19,
+             std::numeric_limits<Extended>::infinity(), -std::numeric_limits<Extended>::infinity(),
+             std::numeric_limits<Extended>::quiet_NaN()}) {
+        EXPECT_THROW(RoundHalfEven(x), EInvalidOp) << FormatNumber(x);
     }
-    EXPECT_EQ(RoundHalfEven(7.0L), 7);  // and the next one works again
+    EXPECT_EQ(RoundHalfEven(7.0), 7);  // and the next one works again
 }
 
 // Ties are decided on the rounded product, not on the decimal text.
@@ -52,16 +52,16 @@ TEST(RoundToDecimals, Table) {
         Extended product;  // 0: not checked
         const char* shown;
     } cases[] = {
-        {"2.5e-7", 1e7L, 1e7L, 2.5L, "2E-7"},
-        {"3.5e-7", 1e7L, 1e7L, 3.5L, "4E-7"},
-        {"1.15e-6", 1e7L, 1e7L, 11.5L, "1.2E-6"},
-        {"1.234e-5", 1e7L, 1e7L, 0, "1.23E-5"},
-        {"4e-8", 1e7L, 1e7L, 0, "0"},
-        {"0.318", 1e7L, 1e4L, 0, "318"},
-        {"0.53", 1e7L, 1e4L, 0, "530"},
-        {"0.0156249999", 1e5L, 1e5L, 0, "0.01562"},
-        {"0.015625", 1e5L, 1e5L, 1562.5L, "0.01562"},
-        {"0.046875", 1e5L, 1e5L, 4687.5L, "0.04688"},
+        {"2.5e-7", 1e7, 1e7, 2.5, "2E-7"},
+        {"3.5e-7", 1e7, 1e7, 3.5, "4E-7"},
+        {"1.15e-6", 1e7, 1e7, 11.5, "1.2E-6"},
+        {"1.234e-5", 1e7, 1e7, 0, "1.23E-5"},
+        {"4e-8", 1e7, 1e7, 0, "0"},
+        {"0.318", 1e7, 1e4, 0, "318"},
+        {"0.53", 1e7, 1e4, 0, "530"},
+        {"0.0156249999", 1e5, 1e5, 0, "0.01562"},
+        {"0.015625", 1e5, 1e5, 1562.5, "0.01562"},
+        {"0.046875", 1e5, 1e5, 4687.5, "0.04688"},
     };
     for (const auto& c : cases) {
         const Extended x = ScanReal(c.x).value;
@@ -70,7 +70,7 @@ TEST(RoundToDecimals, Table) {
         }
         EXPECT_EQ(FormatNumber(RoundToDecimals(x, c.factor, c.divisor)), c.shown) << c.x;
     }
-    EXPECT_THROW(RoundToDecimals(1e12L, 1e7L, 1e7L), EInvalidOp);
+    EXPECT_THROW(RoundToDecimals(1e12, 1e7, 1e7), EInvalidOp);
 }
 
 }  // namespace

@@ -221,6 +221,8 @@ json Answer(const json& request) {
         auto handler = Handlers().find(op);
         if (handler == Handlers().end()) throw BadRequest("unknown op \"" + op + "\"");
         try {
+            // Outside code may have changed the settings since the last request.
+            EnsureFloatSettings();
             response = handler->second(request);
         } catch (const Exception& e) {
             ResetFloatingPoint();

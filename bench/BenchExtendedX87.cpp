@@ -1,0 +1,2 @@
+// The benchmarks on the x87 implementation.
+#include "BenchExtended.inc"
