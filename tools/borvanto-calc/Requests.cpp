@@ -107,10 +107,16 @@ json CalculateVolumeRequest(const json& request) {
     UseDecimalPoint(request);
     const json& f = FieldsArg(request, {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
                                         "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit16"});
-    const VolumeFields fields{Field(f, "Edit1"), Field(f, "Edit2"), Field(f, "Edit3"),
-                              Field(f, "Edit4"), Field(f, "Edit5"), Field(f, "Edit6"),
-                              Field(f, "Edit7"), Field(f, "Edit8"), Field(f, "Edit9"),
-                              Field(f, "Edit10")};
+    const VolumeFields fields{.Edit1 = Field(f, "Edit1"),
+                              .Edit2 = Field(f, "Edit2"),
+                              .Edit3 = Field(f, "Edit3"),
+                              .Edit4 = Field(f, "Edit4"),
+                              .Edit5 = Field(f, "Edit5"),
+                              .Edit6 = Field(f, "Edit6"),
+                              .Edit7 = Field(f, "Edit7"),
+                              .Edit8 = Field(f, "Edit8"),
+                              .Edit9 = Field(f, "Edit9"),
+                              .Edit10 = Field(f, "Edit10")};
     json response =
         RunCalculation([&](const LineSink& sink) { return CalculateVolume(fields, sink); });
     response["decimalPoint"] = std::string(1, DecimalPoint());
@@ -121,9 +127,14 @@ json CalculateMassRequest(const json& request) {
     UseDecimalPoint(request);
     const json& f = FieldsArg(request, {"Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16",
                                         "Edit17", "Edit18", "Edit19", "Edit20"});
-    const MassFields fields{Field(f, "Edit12"), Field(f, "Edit13"), Field(f, "Edit14"),
-                            Field(f, "Edit15"), Field(f, "Edit17"), Field(f, "Edit18"),
-                            Field(f, "Edit19"), Field(f, "Edit20")};
+    const MassFields fields{.Edit12 = Field(f, "Edit12"),
+                            .Edit13 = Field(f, "Edit13"),
+                            .Edit14 = Field(f, "Edit14"),
+                            .Edit15 = Field(f, "Edit15"),
+                            .Edit17 = Field(f, "Edit17"),
+                            .Edit18 = Field(f, "Edit18"),
+                            .Edit19 = Field(f, "Edit19"),
+                            .Edit20 = Field(f, "Edit20")};
     return RunCalculation([&](const LineSink& sink) { return CalculateMass(fields, sink); });
 }
 
