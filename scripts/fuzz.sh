@@ -3,8 +3,8 @@
 # bounded time.
 #   scripts/fuzz.sh [SECONDS]                each target SECONDS (default 30):
 #                                            numbers, calculations, driver
-#   scripts/fuzz.sh --long-inputs [SECONDS]  the number readers on texts up to
-#                                            1 MiB (default 300)
+#   scripts/fuzz.sh --long-inputs [SECONDS]  the number readers on texts of
+#                                            about 1 MiB (default 300)
 # Exits non-zero when a fuzzer finds a crash, a property violation, a
 # sanitizer report, a leak or an input that takes too long; the input is kept
 # in build-fuzz/artifacts/.
@@ -24,8 +24,8 @@ scripts/setup.sh clang libclang-rt-14-dev
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
     -DBORVANTO_FUZZ=ON -DBORVANTO_WINDOW=OFF -DBORVANTO_TESTS=OFF -DBORVANTO_BENCH=OFF >/dev/null
-cmake --build "$dir" --target borvanto-fuzz-numbers borvanto-fuzz-calculations \
-    borvanto-fuzz-driver -j "$(nproc)"
+cmake --build "$dir" --target borvanto-fuzz-numbers borvanto-fuzz-numbers-long \
+    borvanto-fuzz-calculations borvanto-fuzz-driver -j "$(nproc)"
 mkdir -p "$dir/artifacts"
 
 # run TARGET CORPUS SEEDS [OPTIONS...]: new inputs go to the build
@@ -42,25 +42,9 @@ run() {
 }
 
 if [ "$long" = 1 ]; then
-    # Long texts of the kinds that would show a reader doing more than
-    # linear work: long mantissas, zeros, spaces and exponents.
-    seeds="$dir/seeds-long"
-    mkdir -p "$seeds"
-    python3 - "$seeds" <<'PY'
-import sys
-out = sys.argv[1]
-n = 1 << 20
-texts = {
-    "digits": "1" * (n - 8),
-    "zeros": "0." + "0" * (n - 10) + "1",
-    "spaces": " " * (n - 8) + "1.5",
-    "exponent": "1e" + "0" * (n - 10) + "1",
-    "fraction": "3." + "14159265358979" * ((n - 10) // 14),
-}
-for name, text in texts.items():
-    open(f"{out}/{name}", "w").write(text[:n])
-PY
-    run numbers numbers-long "$seeds" -max_len=1048576 -len_control=0
+    # Every input becomes a text of about 1 MiB (a head, a piece repeated,
+    # a tail), so this runs only a few inputs a second.
+    run numbers-long numbers-long fuzz/corpus
     exit 0
 fi
 
