@@ -357,6 +357,30 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+#ifdef BORVANTO_FUZZ_LONG_TEXTS
+// Texts of about 1 MiB, so that the readers' linear time is fuzzed too: the
+// bytes are a head, a piece and a tail (the first two bytes give the head's
+// and the piece's lengths), and the piece is repeated between head and tail
+// up to the length. Long runs of digits, zeros, spaces or separators are the
+// texts where a reader doing more than linear work would show it.
+constexpr std::size_t kLongText = std::size_t{1} << 20;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 3) return 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const std::size_t headSize = data[0] % (bytes.size() + 1);
+    const std::string_view head = bytes.substr(0, headSize);
+    std::string_view piece = bytes.substr(headSize, 1 + data[1] % 16);
+    const std::string_view tail = bytes.substr(headSize + piece.size());
+    if (piece.empty()) piece = " ";
+    std::string text(head);
+    text.reserve(kLongText);
+    while (text.size() + piece.size() + tail.size() <= kLongText) text += piece;
+    text += tail;
+    CheckReaders(text);
+    return 0;
+}
+#else
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckReaders(text);
@@ -369,3 +393,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckFormat(borvanto::FromBits(bits));
     return 0;
 }
+#endif

@@ -150,9 +150,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 void TForm1::Button1Click(QObject*) {
     borvanto::EnsureFloatSettings();
     Memo1->clear();
-    const borvanto::VolumeFields fields{Text(Edit1), Text(Edit2), Text(Edit3), Text(Edit4),
-                                        Text(Edit5), Text(Edit6), Text(Edit7), Text(Edit8),
-                                        Text(Edit9), Text(Edit10)};
+    const borvanto::VolumeFields fields{.Edit1 = Text(Edit1),
+                                        .Edit2 = Text(Edit2),
+                                        .Edit3 = Text(Edit3),
+                                        .Edit4 = Text(Edit4),
+                                        .Edit5 = Text(Edit5),
+                                        .Edit6 = Text(Edit6),
+                                        .Edit7 = Text(Edit7),
+                                        .Edit8 = Text(Edit8),
+                                        .Edit9 = Text(Edit9),
+                                        .Edit10 = Text(Edit10)};
     if (auto designation = borvanto::CalculateVolume(fields, Lines(Memo1))) {
         ShowInvalidValue(*designation);
     }
@@ -161,8 +168,14 @@ void TForm1::Button1Click(QObject*) {
 void TForm1::Button6Click(QObject*) {
     borvanto::EnsureFloatSettings();
     Memo3->clear();
-    const borvanto::MassFields fields{Text(Edit12), Text(Edit13), Text(Edit14), Text(Edit15),
-                                      Text(Edit17), Text(Edit18), Text(Edit19), Text(Edit20)};
+    const borvanto::MassFields fields{.Edit12 = Text(Edit12),
+                                      .Edit13 = Text(Edit13),
+                                      .Edit14 = Text(Edit14),
+                                      .Edit15 = Text(Edit15),
+                                      .Edit17 = Text(Edit17),
+                                      .Edit18 = Text(Edit18),
+                                      .Edit19 = Text(Edit19),
+                                      .Edit20 = Text(Edit20)};
     if (auto designation = borvanto::CalculateMass(fields, Lines(Memo3))) {
         ShowInvalidValue(*designation);
     }

@@ -65,9 +65,16 @@ class PagesTest : public QObject {
     // What the core computes for the volume page's current texts: its lines,
     // and the error box text if it stops with an error.
     QStringList CoreVolumeLines(QString* error = nullptr) {
-        const borvanto::VolumeFields f{Text("Edit1"), Text("Edit2"), Text("Edit3"), Text("Edit4"),
-                                       Text("Edit5"), Text("Edit6"), Text("Edit7"), Text("Edit8"),
-                                       Text("Edit9"), Text("Edit10")};
+        const borvanto::VolumeFields f{.Edit1 = Text("Edit1"),
+                                       .Edit2 = Text("Edit2"),
+                                       .Edit3 = Text("Edit3"),
+                                       .Edit4 = Text("Edit4"),
+                                       .Edit5 = Text("Edit5"),
+                                       .Edit6 = Text("Edit6"),
+                                       .Edit7 = Text("Edit7"),
+                                       .Edit8 = Text("Edit8"),
+                                       .Edit9 = Text("Edit9"),
+                                       .Edit10 = Text("Edit10")};
         std::vector<std::string> lines;
         try {
             borvanto::CalculateVolume(f, [&](const std::string& l) { lines.push_back(l); });
@@ -77,9 +84,14 @@ class PagesTest : public QObject {
         return ToQt(lines);
     }
     QStringList CoreMassLines(QString* error = nullptr) {
-        const borvanto::MassFields f{Text("Edit12"), Text("Edit13"), Text("Edit14"),
-                                     Text("Edit15"), Text("Edit17"), Text("Edit18"),
-                                     Text("Edit19"), Text("Edit20")};
+        const borvanto::MassFields f{.Edit12 = Text("Edit12"),
+                                     .Edit13 = Text("Edit13"),
+                                     .Edit14 = Text("Edit14"),
+                                     .Edit15 = Text("Edit15"),
+                                     .Edit17 = Text("Edit17"),
+                                     .Edit18 = Text("Edit18"),
+                                     .Edit19 = Text("Edit19"),
+                                     .Edit20 = Text("Edit20")};
         std::vector<std::string> lines;
         try {
             borvanto::CalculateMass(f, [&](const std::string& l) { lines.push_back(l); });

@@ -6,6 +6,8 @@
 #include "BadRequest.h"
 #include "ListEditor.h"
 #include "MemoryListView.h"
+#include "ReleaseJson.h"
+#include "Requests.h"
 #include "numbers/Errors.h"
 #include "numbers/FloatSettings.h"
 
@@ -25,19 +27,17 @@ void Perform(const json& action, MemoryListView& view, ListEditState& state) {
         throw BadRequest("unknown action \"" + name + "\"");
     }
     if (action.is_object() && action.size() == 1 && action.contains("type")) {
-        if (!action["type"].is_string()) throw BadRequest("\"type\" must be a string");
-        view.field = action["type"].get<std::string>();
+        const json& text = action["type"];
+        if (!text.is_string()) throw BadRequest("\"type\" must be a string");
+        view.field = text.get<std::string>();
         return;
     }
     if (action.is_object() && action.size() == 1 && action.contains("select")) {
-        const json& index = action["select"];
-        if (!index.is_number_integer()) throw BadRequest("\"select\" must be an integer");
-        const auto n = index.get<std::int64_t>();
-        if (n < -1 || n >= view.Count()) throw BadRequest("\"select\" is not an item");
-        view.selected = static_cast<int>(n);
+        view.selected = static_cast<int>(IntegerArg(action, "select", -1, view.Count() - 1));
         return;
     }
-    throw BadRequest("unknown action " + action.dump());
+    throw BadRequest("unknown action " +
+                     action.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 }  // namespace
@@ -49,6 +49,7 @@ json EditListRequest(const json& request) {
     MemoryListView view;
     ListEditState state;
     json errors = json::array();
+    ReleasedAtExit releaseErrors(errors);
     int step = 0;
     for (const json& action : *it) {
         try {
@@ -59,9 +60,22 @@ json EditListRequest(const json& request) {
         }
         ++step;
     }
-    return {{"items", view.items},     {"selected", view.selected}, {"field", view.field},
-            {"warning", view.warning}, {"editing", state.Editing},  {"editIndex", state.EditIndex},
-            {"errors", errors}};
+    // Filled in place: a large temporary would need memory again to be freed.
+    json response = json::object();
+    try {
+        json& items = response["items"] = json::array();
+        for (std::string& item : view.items) items.push_back(std::move(item));
+        response["selected"] = view.selected;
+        response["field"] = view.field;
+        response["warning"] = view.warning;
+        response["editing"] = state.Editing;
+        response["editIndex"] = state.EditIndex;
+        response["errors"] = std::move(errors);
+    } catch (...) {
+        ReleaseJson(response);
+        throw;
+    }
+    return response;
 }
 
 }  // namespace borvanto::driver

@@ -8,6 +8,7 @@
 #include "BadRequest.h"
 #include "Hex.h"
 #include "ListEditorDriver.h"
+#include "ReleaseJson.h"
 #include "Unit1Form.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
@@ -29,26 +30,20 @@ json ErrorObject(const Exception& e) {
     return {{"class", e.ClassName()}, {"message", e.Message()}};
 }
 
+}  // namespace
+
 const json& Arg(const json& request, const char* name) {
     auto it = request.find(name);
     if (it == request.end()) throw BadRequest(std::string("missing argument \"") + name + "\"");
     return *it;
 }
 
+namespace {
+
 std::string TextArg(const json& request, const char* name) {
     const json& value = Arg(request, name);
     if (!value.is_string()) throw BadRequest(std::string("\"") + name + "\" must be a string");
     return value.get<std::string>();
-}
-
-std::int64_t IntegerArg(const json& request, const char* name) {
-    const json& value = Arg(request, name);
-    if (value.is_number_integer()) {
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX)
-            throw BadRequest(std::string("\"") + name + "\" is out of range");
-        return value.get<std::int64_t>();
-    }
-    throw BadRequest(std::string("\"") + name + "\" must be an integer");
 }
 
 Extended ValueArg(const json& request, const char* name) {
@@ -107,10 +102,16 @@ json CalculateVolumeRequest(const json& request) {
     UseDecimalPoint(request);
     const json& f = FieldsArg(request, {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
                                         "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit16"});
-    const VolumeFields fields{Field(f, "Edit1"), Field(f, "Edit2"), Field(f, "Edit3"),
-                              Field(f, "Edit4"), Field(f, "Edit5"), Field(f, "Edit6"),
-                              Field(f, "Edit7"), Field(f, "Edit8"), Field(f, "Edit9"),
-                              Field(f, "Edit10")};
+    const VolumeFields fields{.Edit1 = Field(f, "Edit1"),
+                              .Edit2 = Field(f, "Edit2"),
+                              .Edit3 = Field(f, "Edit3"),
+                              .Edit4 = Field(f, "Edit4"),
+                              .Edit5 = Field(f, "Edit5"),
+                              .Edit6 = Field(f, "Edit6"),
+                              .Edit7 = Field(f, "Edit7"),
+                              .Edit8 = Field(f, "Edit8"),
+                              .Edit9 = Field(f, "Edit9"),
+                              .Edit10 = Field(f, "Edit10")};
     json response =
         RunCalculation([&](const LineSink& sink) { return CalculateVolume(fields, sink); });
     response["decimalPoint"] = std::string(1, DecimalPoint());
@@ -121,9 +122,14 @@ json CalculateMassRequest(const json& request) {
     UseDecimalPoint(request);
     const json& f = FieldsArg(request, {"Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16",
                                         "Edit17", "Edit18", "Edit19", "Edit20"});
-    const MassFields fields{Field(f, "Edit12"), Field(f, "Edit13"), Field(f, "Edit14"),
-                            Field(f, "Edit15"), Field(f, "Edit17"), Field(f, "Edit18"),
-                            Field(f, "Edit19"), Field(f, "Edit20")};
+    const MassFields fields{.Edit12 = Field(f, "Edit12"),
+                            .Edit13 = Field(f, "Edit13"),
+                            .Edit14 = Field(f, "Edit14"),
+                            .Edit15 = Field(f, "Edit15"),
+                            .Edit17 = Field(f, "Edit17"),
+                            .Edit18 = Field(f, "Edit18"),
+                            .Edit19 = Field(f, "Edit19"),
+                            .Edit20 = Field(f, "Edit20")};
     return RunCalculation([&](const LineSink& sink) { return CalculateMass(fields, sink); });
 }
 
@@ -176,8 +182,9 @@ const std::map<std::string, Handler>& Handlers() {
          }},
         {"ScaleByPowerOfTen",
          [](const json& r) {
-             return json{{"value", ToHex(ScaleByPowerOfTen(ValueArg(r, "value"),
-                                                           IntegerArg(r, "exponent")))}};
+             return json{{"value", ToHex(ScaleByPowerOfTen(
+                                       ValueArg(r, "value"),
+                                       IntegerArg(r, "exponent", INT64_MIN, INT64_MAX)))}};
          }},
         {"FormatNumber",
          [](const json& r) {
@@ -191,8 +198,10 @@ const std::map<std::string, Handler>& Handlers() {
         {"RoundToDecimals",
          [](const json& r) {
              const Extended x = ValueArg(r, "value");
-             const Extended factor = static_cast<Extended>(IntegerArg(r, "factor"));
-             const Extended divisor = static_cast<Extended>(IntegerArg(r, "divisor"));
+             const Extended factor =
+                 static_cast<Extended>(IntegerArg(r, "factor", INT64_MIN, INT64_MAX));
+             const Extended divisor =
+                 static_cast<Extended>(IntegerArg(r, "divisor", INT64_MIN, INT64_MAX));
              return json{{"value", ToHex(RoundToDecimals(x, factor, divisor))}};
          }},
         {"ErrorBoxText",
@@ -213,7 +222,31 @@ json BadRequestAnswer(const std::string& message) {
 
 }  // namespace
 
+std::int64_t IntegerArg(const json& request, const char* name, std::int64_t min, std::int64_t max) {
+    const json& value = Arg(request, name);
+    if (!value.is_number_integer())
+        throw BadRequest(std::string("\"") + name + "\" must be an integer");
+    // Compared before any conversion, so that 2^64 - 1 is not taken as -1.
+    bool inRange;
+    if (value.is_number_unsigned()) {
+        const std::uint64_t n = value.get<std::uint64_t>();
+        inRange =
+            max >= 0 && n <= static_cast<std::uint64_t>(max) && static_cast<std::int64_t>(n) >= min;
+    } else {
+        const std::int64_t n = value.get<std::int64_t>();
+        inRange = n >= min && n <= max;
+    }
+    if (!inRange)
+        throw BadRequest(std::string("\"") + name + "\" is out of range (" + std::to_string(min) +
+                         " to " + std::to_string(max) + "): " + value.dump());
+    return value.get<std::int64_t>();
+}
+
 json Answer(const json& request) {
+    // Every request starts from the same process state: the separator it
+    // does not name is ".", and no flag is left from an earlier request.
+    SetDecimalPoint('.');
+    ResetFloatingPoint();
     json response;
     try {
         if (!request.is_object()) throw BadRequest("a request must be a JSON object");
@@ -229,11 +262,18 @@ json Answer(const json& request) {
             response = {{"error", ErrorObject(e)}};
         }
     } catch (const BadRequest& e) {
-        response = BadRequestAnswer(e.what());
+        response = BadRequestAnswer(e.Message());
     } catch (const json::exception& e) {
         response = BadRequestAnswer(e.what());
     }
-    if (request.is_object() && request.contains("id")) response["id"] = request["id"];
+    if (request.is_object() && request.contains("id")) {
+        try {
+            response["id"] = request["id"];
+        } catch (...) {
+            ReleaseJson(response);
+            throw;
+        }
+    }
     return response;
 }
 

@@ -1,28 +1,67 @@
 // borvanto-calc: runs the number operations, the calculations and the list
 // editor without a window, one JSON request per input line, one response per
 // output line.
-#include <iostream>
-#include <string>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "AnswerLine.h"
 #include "CommandLine.h"
-#include "Requests.h"
+#include "LineReader.h"
 #include "numbers/FloatSettings.h"
+
+namespace {
+
+// Writes all of text; false with the cause in errno.
+bool WriteAll(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (const auto code = borvanto::driver::AnswerCommandLine(argc, argv)) return *code;
+    // A closed reading end shows as EPIPE on the write, not as a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     borvanto::ResetFloatingPoint();
-    std::ios::sync_with_stdio(false);
+    borvanto::driver::LineReader reader(STDIN_FILENO);
     std::string line;
-    while (std::getline(std::cin, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        nlohmann::json response;
-        try {
-            response = borvanto::driver::Answer(nlohmann::json::parse(line));
-        } catch (const nlohmann::json::parse_error& e) {
-            response = {{"error", {{"class", "BadRequest"}, {"message", e.what()}}}};
+    for (;;) {
+        std::string response;
+        switch (reader.Next(line)) {
+            case borvanto::driver::LineReader::Status::kEnd:
+                return 0;
+            case borvanto::driver::LineReader::Status::kError:
+                std::fprintf(stderr, "borvanto-calc: cannot read the input: %s\n",
+                             std::strerror(errno));
+                return 1;
+            case borvanto::driver::LineReader::Status::kTooLong:
+                response =
+                    borvanto::driver::OutOfMemoryLine("the request line does not fit in memory");
+                break;
+            case borvanto::driver::LineReader::Status::kLine:
+                if (borvanto::driver::IsBlankLine(line)) continue;
+                response = borvanto::driver::AnswerLine(line);
+                break;
         }
-        std::cout << response.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
-                  << std::flush;
+        response += '\n';
+        if (!WriteAll(response)) {
+            // Whoever reads the output has gone: nothing to tell anyone.
+            if (errno == EPIPE) return 1;
+            std::fprintf(stderr, "borvanto-calc: cannot write the output: %s\n",
+                         std::strerror(errno));
+            return 1;
+        }
     }
-    return 0;
 }

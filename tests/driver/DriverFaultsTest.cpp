@@ -1,0 +1,175 @@
+// borvanto-calc as a separate process, fed lines that must not end it and
+// outputs that fail: every line gets its one answer, write errors end it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+// A scratch folder with the driver's input; removed at the end of the test.
+class DriverFaults : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("borvanto-faults-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+    void WriteInput(const std::string& text) const {
+        std::ofstream(Path("in"), std::ios::binary) << text;
+    }
+
+    static std::string Read(const std::string& path) {
+        std::ostringstream text;
+        text << std::ifstream(path, std::ios::binary).rdbuf();
+        return text.str();
+    }
+
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        return lines;
+    }
+
+    // Runs a shell command in which $CALC is the driver and $DIR the
+    // scratch folder; returns its exit status (-1 for a signal).
+    int Shell(const std::string& command) const {
+        const std::string full = "CALC='" + std::string(BORVANTO_CALC) + "' DIR='" + dir_.string() +
+                                 "' sh -c '" + command + "'";
+        const int status = std::system(full.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path dir_;
+};
+
+const char kGood[] = R"({"op":"ScanInteger","text":"7"})";
+const char kGoodAnswer[] = R"({"accepted":true,"value":7})";
+
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// Lines the JSON layer cannot hold: each is answered BadRequest with a
+// message that names the fault, and the next line is answered as usual.
+TEST_F(DriverFaults, LinesTheJsonLayerRefuses) {
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string message;  // part of the expected message
+    };
+    const std::vector<Case> cases = {
+        {"id beyond the double range", R"({"op":"ScanInteger","text":"1","id":1e400})",
+         "number overflow parsing '1e400'"},
+        {"exponent beyond the double range",
+         R"({"op":"ScaleByPowerOfTen","value":"3fff8000000000000000","exponent":1e400})",
+         "number overflow parsing '1e400'"},
+        {"select beyond the double range", R"({"op":"EditList","actions":[{"select":1e400}]})",
+         "number overflow parsing '1e400'"},
+        {"unknown key with a number out of range", R"({"x":-1e309,"op":"ScanInteger","text":"1"})",
+         "number overflow parsing '-1e309'"},
+        {"400-digit integer",
+         R"({"op":"ScanInteger","text":"1","n":)" + std::string(400, '9') + "}",
+         "number overflow parsing '9999"},
+        {"integer too long for 64 bits",
+         R"({"op":"ScanInteger","text":"1","id":18446744073709551616})",
+         "integer too long for 64 bits: 18446744073709551616"},
+        {"number out of range in malformed JSON", R"({"op":1e400,)", "number overflow"},
+        {"id nested 60000 arrays deep",
+         R"({"op":"ScanInteger","text":"1","id":)" + Repeat("[", 60000) + Repeat("]", 60000) + "}",
+         "nested deeper than 64 levels"},
+        {"action nested 90000 deep",
+         R"({"op":"EditList","actions":[)" + Repeat("[", 90000) + R"("x")" + Repeat("]", 90000) +
+             "]}",
+         "nested deeper than 64 levels"},
+        {"65 levels", "[" + Repeat("{\"a\":", 63) + "[]" + Repeat("}", 63) + "]",
+         "nested deeper than 64 levels"},
+        {"unclosed nesting", Repeat("[", 100000), "nested deeper than 64 levels"},
+    };
+    std::string input;
+    for (const Case& c : cases) input += c.line + "\n";
+    input += std::string(kGood) + "\n";
+    WriteInput(input);
+
+    ASSERT_EQ(Shell("\"$CALC\" < \"$DIR/in\" > \"$DIR/out\""), 0);
+    const std::vector<std::string> out = Lines(Read(Path("out")));
+    ASSERT_EQ(out.size(), cases.size() + 1);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const json response = json::parse(out[i]);
+        EXPECT_EQ(response["error"]["class"], "BadRequest") << cases[i].name;
+        EXPECT_NE(response["error"]["message"].get<std::string>().find(cases[i].message),
+                  std::string::npos)
+            << cases[i].name << "\n  got " << out[i];
+    }
+    EXPECT_EQ(json::parse(out.back()), json::parse(kGoodAnswer));
+}
+
+// Brackets inside a string are text, not nesting.
+TEST_F(DriverFaults, BracketsInStringsAreNoNesting) {
+    const std::string text = Repeat("[{", 100) + "\\\"" + Repeat("]", 100);
+    WriteInput(R"({"op":"ErrorBoxText","message":")" + text + "\"}\n");
+    ASSERT_EQ(Shell("\"$CALC\" < \"$DIR/in\" > \"$DIR/out\""), 0);
+    const std::vector<std::string> out = Lines(Read(Path("out")));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(json::parse(out[0])["text"], Repeat("[{", 100) + "\"" + Repeat("]", 100) + ".");
+}
+
+// A full device: one line on standard error, a non-zero status.
+TEST_F(DriverFaults, FullDevice) {
+    WriteInput(std::string(kGood) + "\n");
+    EXPECT_NE(Shell("\"$CALC\" < \"$DIR/in\" > /dev/full 2> \"$DIR/err\""), 0);
+    const std::vector<std::string> err = Lines(Read(Path("err")));
+    ASSERT_EQ(err.size(), 1u);
+    EXPECT_NE(err[0].find("cannot write the output"), std::string::npos) << err[0];
+}
+
+// A reader that goes away early ends the driver quietly: no signal, nothing
+// on standard error.
+TEST_F(DriverFaults, ClosedPipe) {
+    WriteInput(Repeat(std::string(kGood) + "\n", 200000));
+    ASSERT_EQ(Shell("{ \"$CALC\" < \"$DIR/in\" 2> \"$DIR/err\"; echo $? > \"$DIR/status\"; } | "
+                    "head -n 1 > \"$DIR/out\""),
+              0);
+    EXPECT_EQ(Read(Path("out")), std::string(kGoodAnswer) + "\n");
+    EXPECT_EQ(Read(Path("status")), "1\n");
+    EXPECT_EQ(Read(Path("err")), "");
+}
+
+#ifndef BORVANTO_SANITIZED
+// A request too large for the memory the process may use is answered, and
+// the next line is answered as usual. (The sanitizers reserve more address
+// space than the limit allows, so this runs in the plain build only.)
+TEST_F(DriverFaults, OutOfMemory) {
+    std::string items = "\"1.5\"";
+    items.reserve(9'000'000);
+    for (int i = 1; i < 1'500'000; ++i) items += ",\"1.5\"";
+    WriteInput(std::string(kGood) + "\n" + R"({"op":"CalculateDeviation","items":[)" + items +
+               "]}\n" + kGood + "\n");
+    ASSERT_EQ(Shell("ulimit -v 100000; \"$CALC\" < \"$DIR/in\" > \"$DIR/out\""), 0);
+    const std::vector<std::string> out = Lines(Read(Path("out")));
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(json::parse(out[0]), json::parse(kGoodAnswer));
+    EXPECT_EQ(json::parse(out[1])["error"]["class"], "OutOfMemory") << out[1];
+    EXPECT_EQ(json::parse(out[2]), json::parse(kGoodAnswer));
+}
+#endif
+
+}  // namespace
