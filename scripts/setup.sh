@@ -9,6 +9,16 @@ packages=(
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-liberation locales
 )
+# The cross build for 64-bit ARM: Debian's cross compiler, qemu, and the arm64
+# libraries installed beside the native ones.
+if [ "${1:-}" = "--aarch64" ]; then
+    shift
+    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        if [ "$(id -u)" -eq 0 ]; then dpkg --add-architecture arm64; else sudo dpkg --add-architecture arm64; fi
+    fi
+    packages+=(g++-aarch64-linux-gnu qemu-user jq
+               libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
+fi
 packages+=("$@")
 
 missing=()

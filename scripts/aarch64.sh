@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Cross-builds the window-free core, borvanto-calc and the core tests for
+# 64-bit ARM Linux into build-aarch64/ and runs them under qemu-aarch64; then
+# feeds the driver's case table to the ARM driver and to the x86-64 driver
+# and requires the same response lines from both.
+#   scripts/aarch64.sh           core, driver and core tests
+#   scripts/aarch64.sh --window  the window and its tests as well (offscreen)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+window=OFF
+setup=(--aarch64)
+if [ "${1:-}" = "--window" ]; then
+    window=ON
+    setup+=(qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64)
+fi
+scripts/setup.sh "${setup[@]}"
+
+dir=build-aarch64
+jobs=$(nproc)
+scripts/build.sh "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
+    -DBORVANTO_WINDOW="$window" -DBORVANTO_BENCH=OFF
+ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+
+# The same requests to both drivers, every response line compared whole.
+native=build-driver-x86-64
+cmake -S . -B "$native" -G Ninja -DBORVANTO_WINDOW=OFF -DBORVANTO_TESTS=OFF \
+    -DBORVANTO_BENCH=OFF >/dev/null
+cmake --build "$native" --target borvanto-calc -j "$jobs"
+requests=$(mktemp)
+trap 'rm -f "$requests" "$requests".*' EXIT
+jq -c .request tests/driver/cases.jsonl >"$requests"
+"$native/borvanto-calc" <"$requests" >"$requests.x86-64"
+qemu-aarch64 "$dir/borvanto-calc" <"$requests" >"$requests.aarch64"
+if ! diff -u "$requests.x86-64" "$requests.aarch64"; then
+    echo "aarch64: the driver's case table answers differently from x86-64" >&2
+    exit 1
+fi
+echo "aarch64: $(wc -l <"$requests") driver cases answer as on x86-64"
