@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "ExtendedTestSupport.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/FloatSettings.h"
 
@@ -47,7 +48,6 @@ TEST(CheckedOps, DefinedResultsPassSilently) {
     EXPECT_EQ(Div(Opaque(kTiny), Opaque(3)), 0);
     EXPECT_EQ(ToDouble(Opaque(1e-400L)), 0.0);
     EXPECT_NO_THROW(Div(Opaque(1), Opaque(3)));
-    EXPECT_EQ(Sqrt(Opaque(2)) * Sqrt(Opaque(2)) > 1.99L, true);
 }
 
 TEST(CheckedOps, EveryStepRoundsOnceToNearestEven) {
@@ -58,6 +58,10 @@ TEST(CheckedOps, EveryStepRoundsOnceToNearestEven) {
     // Narrowing to double rounds 1 + 2^-53 (a tie) to 1.
     EXPECT_EQ(ToDouble(Opaque(1.0L + 0x1p-53L)), 1.0);
     EXPECT_EQ(Sqrt(Opaque(4)), 2.0L);
+    // The square root of 2 rounded once, and its square one unit below 2.
+    const Extended root2 = Sqrt(Opaque(2));
+    EXPECT_SAME_BITS(FromBits({0x3FFF, 0xB504F333F9DE6484}), root2);
+    EXPECT_SAME_BITS(FromBits({0x3FFF, 0xFFFFFFFFFFFFFFFF}), Mul(root2, root2));
     EXPECT_EQ(FromInt(INT64_MIN), -0x1p63L);
 }
 
