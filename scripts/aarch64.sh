@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
-# Cross-builds the window-free core, borvanto-calc and the core tests for
-# 64-bit ARM Linux into build-aarch64/ and runs them under qemu-aarch64; then
-# feeds the driver's case table to the ARM driver and to the x86-64 driver
-# and requires the same response lines from both.
-#   scripts/aarch64.sh           core, driver and core tests
-#   scripts/aarch64.sh --window  the window and its tests as well (offscreen)
+# Cross-builds the program, borvanto-calc and the tests (all but the
+# benchmarks) for 64-bit ARM Linux into build-aarch64/ and runs them under
+# qemu-aarch64; then feeds the driver's case table to the ARM driver and to
+# the x86-64 driver and requires the same response lines from both.
+#   scripts/aarch64.sh              everything, the window tests offscreen
+#   scripts/aarch64.sh --no-window  the window-free core, driver and tests only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-window=OFF
-setup=(--aarch64)
-if [ "${1:-}" = "--window" ]; then
-    window=ON
-    setup+=(qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64)
+window=ON
+packages=(qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64)
+if [ "${1:-}" = "--no-window" ]; then
+    window=OFF
+    packages=()
 fi
-scripts/setup.sh "${setup[@]}"
+scripts/setup.sh --aarch64 "${packages[@]}"
 
 dir=build-aarch64
 jobs=$(nproc)
@@ -30,8 +30,8 @@ cmake --build "$native" --target borvanto-calc -j "$jobs"
 requests=$(mktemp)
 trap 'rm -f "$requests" "$requests".*' EXIT
 jq -c .request tests/driver/cases.jsonl >"$requests"
-"$native/borvanto-calc" <"$requests" >"$requests.x86-64"
-qemu-aarch64 "$dir/borvanto-calc" <"$requests" >"$requests.aarch64"
+"$native/tools/borvanto-calc" <"$requests" >"$requests.x86-64"
+qemu-aarch64 "$dir/tools/borvanto-calc" <"$requests" >"$requests.aarch64"
 if ! diff -u "$requests.x86-64" "$requests.aarch64"; then
     echo "aarch64: the driver's case table answers differently from x86-64" >&2
     exit 1
