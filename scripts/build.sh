@@ -6,12 +6,18 @@
 #   scripts/build.sh sanitize [TARGET...]   build-asan/: the same with ASan and UBSan
 #   scripts/build.sh software [TARGET...]   build-software/: release with the software
 #                                           extended arithmetic, without benchmarks
+#   scripts/build.sh clang [TARGET...]      build-clang/: the window-free core and its
+#                                           tests, release, compiled with clang++
+#   scripts/build.sh aarch64 [TARGET...]    build-aarch64/: everything but the benchmarks,
+#                                           cross-compiled for 64-bit ARM
+#   scripts/build.sh aarch64-core [TARGET...]  the same without the window
 # Without targets it builds everything the configuration holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-profile="${1:?usage: scripts/build.sh release|sanitize|software [TARGET...]}"
+profile="${1:?usage: scripts/build.sh release|sanitize|software|clang|aarch64|aarch64-core [TARGET...]}"
 shift
+# Options later in the list win, so a build may turn the window off.
 common=(-G Ninja -DBORVANTO_WINDOW=ON -DBORVANTO_TESTS=ON -DBORVANTO_FUZZ=OFF)
 # Unset, the extended arithmetic is the processor's default (the x87 unit on
 # x86, the software emulation elsewhere), whatever a cache says.
@@ -31,6 +37,21 @@ case "$profile" in
         dir=build-software
         options=(-DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF -DBORVANTO_BENCH=OFF
             -DBORVANTO_EXTENDED=software)
+        ;;
+    clang)
+        # The flag tests depend on code generation, and clang moves
+        # operations differently from GCC.
+        dir=build-clang
+        options=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF
+            -DBORVANTO_WINDOW=OFF -DBORVANTO_BENCH=OFF "${processor_default[@]}")
+        ;;
+    aarch64 | aarch64-core)
+        dir=build-aarch64
+        window=ON
+        [ "$profile" = aarch64 ] || window=OFF
+        options=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake"
+            -DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF -DBORVANTO_BENCH=OFF
+            -DBORVANTO_WINDOW="$window" "${processor_default[@]}")
         ;;
     *)
         echo "scripts/build.sh: unknown build '$profile'" >&2

@@ -18,6 +18,16 @@ packages=(
     # The software extended arithmetic, and the comparison with the x87 unit.
     libmpfr-dev
 )
+# The cross build for 64-bit ARM: Debian's cross compiler, qemu, and the arm64
+# libraries installed beside the native ones.
+if [ "${1:-}" = "--aarch64" ]; then
+    shift
+    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        if [ "$(id -u)" -eq 0 ]; then dpkg --add-architecture arm64; else sudo dpkg --add-architecture arm64; fi
+    fi
+    packages+=(g++-aarch64-linux-gnu qemu-user jq
+               libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
+fi
 packages+=("$@")
 
 missing=()

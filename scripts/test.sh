@@ -3,14 +3,25 @@
 #   scripts/test.sh             release build (-O2, NDEBUG), every test, in build/
 #   scripts/test.sh --sanitize  the same tests built with ASan and UBSan, in build-asan/
 #   scripts/test.sh --software  every test with the software extended arithmetic, in build-software/
+#   scripts/test.sh --clang     the window-free core and its tests built with clang at -O2, in build-clang/
+#   scripts/test.sh --aarch64 [--no-window]
+#                               everything but the benchmarks cross-built for 64-bit ARM and run
+#                               under qemu, in build-aarch64/ (scripts/aarch64.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = "--aarch64" ]; then
+    exec scripts/aarch64.sh "${@:2}"
+fi
 scripts/setup.sh
 
 case "${1:-}" in
     "") profile=release dir=build ;;
     --sanitize) profile=sanitize dir=build-asan ;;
     --software) profile=software dir=build-software ;;
+    --clang)
+        scripts/setup.sh clang
+        profile=clang dir=build-clang
+        ;;
     *)
         echo "scripts/test.sh: unknown option '$1'" >&2
         exit 2

@@ -1,12 +1,16 @@
 // Accumulates the digits of a decimal mantissa as a = a × 10 + d, each step
-// one extended operation. While a stays below 2^64 every step is exact, so
-// those steps run on a 64-bit integer; from then on they run in extended and
-// may round.
+// one extended multiplication and one extended addition, each rounded to
+// nearest with ties to even. While a stays below 2^64 every step is exact, so
+// those steps run on a 64-bit integer. From then on the two rounded steps are
+// carried out on the significand and exponent in integer arithmetic, which
+// gives the same bits as the extended operations at a fraction of their cost
+// and does not depend on how the extended type is implemented.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
-#include "numbers/CheckedOps.h"
+#include "numbers/Errors.h"
 #include "numbers/Extended.h"
 
 namespace borvanto {
@@ -15,24 +19,84 @@ class Mantissa {
   public:
     // Raises EOverflow when a exceeds the extended range.
     void Push(int digit) {
-        if (!extended_) {
-            const auto d = static_cast<std::uint64_t>(digit);
-            if (small_ <= (UINT64_MAX - d) / 10) {
-                small_ = small_ * 10 + d;
-                return;
-            }
-            large_ = FromUnsigned(small_);
-            extended_ = true;
+        const auto d = static_cast<std::uint64_t>(digit);
+        // Past 2^64 the significand has its top bit set and fails this test.
+        if (significand_ <= (UINT64_MAX - d) / 10) {
+            significand_ = significand_ * 10 + d;
+            return;
         }
-        large_ = Add(Mul(large_, 10), digit);
+        if (exponent_ >= kDigitVanishes) {
+            TimesTen();
+            return;
+        }
+        Round(static_cast<Wide>(significand_) * 10, exponent_);
+        if (d != 0 && exponent_ < kDigitVanishes)
+            Round((static_cast<Wide>(significand_) << exponent_) + d, 0);
     }
 
-    Extended Value() const { return extended_ ? large_ : FromUnsigned(small_); }
+    Extended Value() const {
+        if (significand_ == 0) return FromBits({0, 0});
+        const int shift = std::countl_zero(significand_);
+        return FromBits(
+            {static_cast<std::uint16_t>(kBias + 63 - shift + exponent_), significand_ << shift});
+    }
 
   private:
-    std::uint64_t small_ = 0;
-    Extended large_ = 0;
-    bool extended_ = false;
+    using Wide = unsigned __int128;
+
+    static constexpr int kBias = 16383;
+    // The largest exponent, relative to a 64-bit integer significand, of a
+    // finite extended value.
+    static constexpr int kMaxExponent = 0x7FFE - kBias - 63;
+    // From this exponent on, adding a digit (at most 9) stays below half a unit
+    // in the last place and leaves the value as it is; below it the exact sum
+    // fits the 128-bit integer.
+    static constexpr int kDigitVanishes = 5;
+
+    // The multiplication by 10 of a 64-bit significand with its top bit set:
+    // the product has 67 or 68 bits. Rounding it up cannot carry out of the
+    // 64 bits, since the one product whose leading 64 bits are all ones,
+    // 2^67 - 8, drops only zero bits.
+    void TimesTen() {
+        const Wide x = static_cast<Wide>(significand_) * 10;
+        const int excess = 3 + (static_cast<std::uint64_t>(x >> 64) >= 8);
+        std::uint64_t q = static_cast<std::uint64_t>(x >> excess);
+        const std::uint64_t rest =
+            static_cast<std::uint64_t>(x) & ((std::uint64_t{1} << excess) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (excess - 1);
+        q += rest > half || (rest == half && (q & 1) != 0);
+        exponent_ += excess;
+        if (exponent_ > kMaxExponent) Overflow();
+        significand_ = q;
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] static void Overflow() { throw EOverflow(); }
+
+    // Sets a to the exact value x × 2^exponent rounded to 64 significant bits,
+    // ties to even.
+    void Round(Wide x, int exponent) {
+        const int excess = 64 - std::countl_zero(static_cast<std::uint64_t>(x >> 64));
+        std::uint64_t q = static_cast<std::uint64_t>(x >> excess);
+        if (excess > 0) {
+            const Wide rest = x & ((Wide{1} << excess) - 1);
+            const Wide half = Wide{1} << (excess - 1);
+            if (rest > half || (rest == half && (q & 1) != 0)) {
+                if (++q == 0) {
+                    q = std::uint64_t{1} << 63;
+                    ++exponent;
+                }
+            }
+        }
+        exponent += excess;
+        if (exponent > kMaxExponent) Overflow();
+        significand_ = q;
+        exponent_ = exponent;
+    }
+
+    // a = significand_ × 2^exponent_. Past 2^64 the significand has its top
+    // bit set, and with a positive exponent it holds 64 significant bits.
+    std::uint64_t significand_ = 0;
+    int exponent_ = 0;
 };
 
 // Exponent digits are accumulated with saturation: any exponent beyond this

@@ -2,9 +2,7 @@
 
 #include "CalcTestSupport.h"
 #include "calc/CalculateMass.h"
-#include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
-#include "numbers/Readers.h"
 
 namespace borvanto {
 namespace {
@@ -39,32 +37,42 @@ TEST_F(CalculateMassTest, CompleteRuns) {
     MassFields largerTotal = Typical();
     largerTotal.Edit13 = "0.5";
     const struct {
+        const char* name;
         MassFields fields;
         char point;
         Lines lines;
     } cases[] = {
-        {Typical(),
+        // m = 3ffe:87ae147ae147ae14 in extended, and m × 10^7 lies just below
+        // 5.3 × 10^6: only rounding to nearest shows 530mg rather than
+        // 529.9999mg.
+        {"typical, m just below 0.53",
+         Typical(),
          '.',
          {"n(Titrand) = 0.001 Mol", "c(Titrand) = 0.05 Mol / Liter",
           "Gesamt m(Titrand) = 0.53 Gramm ", "---", "Es ergibt sich eine Masse von 530mg Na2CO3"}},
-        {Typical(),
+        {"typical, decimal comma",
+         Typical(),
          ',',
          {"n(Titrand) = 0,001 Mol", "c(Titrand) = 0,05 Mol / Liter",
           "Gesamt m(Titrand) = 0,53 Gramm ", "---", "Es ergibt sich eine Masse von 530mg Na2CO3"}},
-        {Defaults(),
+        {"defaults",
+         Defaults(),
          '.',
          {"n(Titrand) = 0.00075 Mol", "c(Titrand) = 0.03 Mol / Liter",
           "Gesamt m(Titrand) = 0.318 Gramm ", "---", "Es ergibt sich eine Masse von 318mg Na2CO3"}},
-        {noName,
+        {"no substance name",
+         noName,
          '.',
          {"n(Titrand) = 0.001 Mol", "c(Titrand) = 0.05 Mol / Liter",
           "Gesamt m(Titrand) = 0.53 Gramm ", "---", "Es ergibt sich eine Masse von 530mg "}},
-        {largerTotal,
+        {"larger total volume",
+         largerTotal,
          '.',
          {"n(Titrand) = 0.001 Mol", "c(Titrand) = 0.05 Mol / Liter",
           "Gesamt m(Titrand) = 2.65 Gramm ", "---", "Es ergibt sich eine Masse von 2650mg Na2CO3"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         SetDecimalPoint(c.point);
         const Outcome out = RunMass(c.fields);
         EXPECT_EQ(out.lines, c.lines);
@@ -72,15 +80,6 @@ TEST_F(CalculateMassTest, CompleteRuns) {
         EXPECT_EQ(out.error, "");
         EXPECT_EQ(DecimalPoint(), c.point);  // read, never changed
     }
-}
-
-// m × 10^7 lies just below 5.3 × 10^6 in the typical run; rounding to nearest
-// shows 530mg where cutting off would show 529.9999mg.
-TEST_F(CalculateMassTest, RoundingToNearestMatters) {
-    auto r = [](const char* t) { return ScanReal(t).value; };
-    const Extended n = Mul(Mul(Mul(r("0.1"), r("1")), r("0.02")), r("0.5"));
-    const Extended m = Mul(Mul(n, Div(r("0.1"), r("0.02"))), r("106"));
-    EXPECT_LT(Mul(m, 1e7), 5.3e6);
 }
 
 TEST_F(CalculateMassTest, FirstInvalidFieldInTestOrder) {

@@ -2,9 +2,7 @@
 
 #include "CalcTestSupport.h"
 #include "calc/CalculateVolume.h"
-#include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
-#include "numbers/Readers.h"
 
 namespace borvanto {
 namespace {
@@ -60,39 +58,42 @@ TEST_F(CalculateVolumeTest, CompleteRuns) {
     noNames.Edit10 = "";
 
     const struct {
+        const char* name;
         VolumeFields fields;
         Lines lines;
     } cases[] = {
-        {Defaults(), Expected("0.0160377", "0.00802", "0.0283019", "0.01415",
-                              "Es werden für die Titration von 25ml Na2CO3 zwischen 8.02ml und "
-                              "14.15ml HCl benötigt!")},
-        {typical, Expected("0.1", "0.02", "0.2", "0.04",
-                           "Es werden für die Titration von 20ml Na2CO3 zwischen 20ml und 40ml "
-                           "HCl benötigt!")},
-        {tooSmall, Expected("0", "0", "0", "0",
-                            "Es werden für die Titration von 1000ml Na2CO3 zwischen 0ml und 0ml "
-                            "HCl benötigt!")},
-        {ties, Expected("1", "0.01562", "3", "0.04688",
-                        "Es werden für die Titration von 1000ml Na2CO3 zwischen 15.62ml und "
-                        "46.88ml HCl benötigt!")},
-        {noNames, Expected("0.1", "0.02", "0.2", "0.04",
-                           "Es werden für die Titration von 20ml  zwischen 20ml und 40ml  "
-                           "benötigt!")},
+        {"defaults", Defaults(),
+         Expected("0.0160377", "0.00802", "0.0283019", "0.01415",
+                  "Es werden für die Titration von 25ml Na2CO3 zwischen 8.02ml und "
+                  "14.15ml HCl benötigt!")},
+        // c_min = 0.5 / 50 / 0.1 is 3ffb:cccccccccccccccc in extended, and
+        // c_min × 10^7 lies just below one million: only rounding to nearest
+        // shows 0.1 rather than 0.0999999.
+        {"typical, c_min just below 0.1", typical,
+         Expected("0.1", "0.02", "0.2", "0.04",
+                  "Es werden für die Titration von 20ml Na2CO3 zwischen 20ml und 40ml "
+                  "HCl benötigt!")},
+        {"too small to show", tooSmall,
+         Expected("0", "0", "0", "0",
+                  "Es werden für die Titration von 1000ml Na2CO3 zwischen 0ml und 0ml "
+                  "HCl benötigt!")},
+        {"scaled volumes halfway", ties,
+         Expected("1", "0.01562", "3", "0.04688",
+                  "Es werden für die Titration von 1000ml Na2CO3 zwischen 15.62ml und "
+                  "46.88ml HCl benötigt!")},
+        {"no substance names", noNames,
+         Expected("0.1", "0.02", "0.2", "0.04",
+                  "Es werden für die Titration von 20ml  zwischen 20ml und 40ml  "
+                  "benötigt!")},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const Outcome out = RunVolume(c.fields);
         EXPECT_EQ(out.lines, c.lines);
         EXPECT_FALSE(out.invalid);
         EXPECT_EQ(out.error, "");
         EXPECT_EQ(DecimalPoint(), '.');
     }
-}
-
-// c_min × 10^7 lies just below one million in the typical run: only rounding
-// to nearest shows 0.1 rather than 0.0999999.
-TEST_F(CalculateVolumeTest, RoundingToNearestMatters) {
-    const Extended c = Div(Div(ScanReal("0.5").value, ScanReal("50").value), ScanReal("0.1").value);
-    EXPECT_LT(Mul(c, 1e7), 1e6);
 }
 
 TEST_F(CalculateVolumeTest, FirstInvalidFieldInTestOrder) {

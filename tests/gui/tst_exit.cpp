@@ -105,7 +105,15 @@ class ExitTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { guitest::QuietPlatformNotes(); }
+    void initTestCase() {
+#ifdef BORVANTO_UNDER_EMULATOR
+        // qemu's user-mode emulator refuses the clone call with which Qt
+        // starts a child process (CLONE_VM | CLONE_VFORK | CLONE_PIDFD gives
+        // EINVAL), so no child can be watched from an emulated test.
+        QSKIP("child processes cannot be started under qemu-user");
+#endif
+        guitest::QuietPlatformNotes();
+    }
 
     void endings_data() {
         QTest::addColumn<QString>("how");

@@ -36,12 +36,27 @@ QStringList ToQt(const std::vector<std::string>& lines) {
     return result;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+constexpr bool kHasX87 = true;
+
 // Extended precision, round to nearest, every exception masked.
 int X87ControlWord() {
     unsigned short control = 0;
     asm volatile("fnstcw %0" : "=m"(control));
     return control;
 }
+
+void SetX87ControlWord(unsigned short control) {
+    asm volatile("fldcw %0" : : "m"(control));
+}
+#else
+// Other processors have no x87 unit whose settings could be left behind.
+constexpr bool kHasX87 = false;
+int X87ControlWord() {
+    return 0;
+}
+void SetX87ControlWord(unsigned short) {}
+#endif
 
 }  // namespace
 
@@ -392,7 +407,9 @@ class PagesTest : public QObject {
         // The floating-point settings are the program's again (the flags are
         // not checked: the toolkit's own code raises some while the box is
         // shown), and the program goes on.
-        QCOMPARE(X87ControlWord(), 0x037F);
+        if (kHasX87) {
+            QCOMPARE(X87ControlWord(), 0x037F);
+        }
         QVERIFY(form_->isVisible());
         for (const auto& field : fields) {
             Get<QLineEdit>(field.first)
@@ -406,9 +423,9 @@ class PagesTest : public QObject {
     // The error box starts from the program's floating-point settings, even
     // when something had left others behind.
     void errorResetsFloatingPoint() {
+        if (!kHasX87) QSKIP("no x87 unit on this processor");
         for (const char* v : {"1", "1e9999"}) form_->ListBox1->Append(v);
-        const unsigned short truncating = 0x0F7F;
-        asm volatile("fldcw %0" : : "m"(truncating));
+        SetX87ControlWord(0x0F7F);  // truncating
         guitest::BoxAnswerer answer(kErrorCaption, form_.get());
         guitest::Click(Get("Button5"));
         VERIFY_BOX_SHOWN(answer.Seen());

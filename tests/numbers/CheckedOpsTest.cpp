@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "ExtendedTestSupport.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"
@@ -48,7 +49,6 @@ TEST(CheckedOps, DefinedResultsPassSilently) {
     EXPECT_EQ(Div(Opaque(kTiny), Opaque(3)), 0);
     EXPECT_EQ(ToDouble(Opaque(ScanReal("1e-400").value)), 0.0);
     EXPECT_NO_THROW(Div(Opaque(1), Opaque(3)));
-    EXPECT_EQ(Mul(Sqrt(Opaque(2)), Sqrt(Opaque(2))) > 1.99, true);
 }
 
 TEST(CheckedOps, EveryStepRoundsOnceToNearestEven) {
@@ -60,6 +60,10 @@ TEST(CheckedOps, EveryStepRoundsOnceToNearestEven) {
     EXPECT_EQ(ToDouble(Opaque(FromBits({0x3FFF, 0x8000000000000400}))), 1.0);
     EXPECT_EQ(Sqrt(Opaque(4)), 2.0);
     EXPECT_EQ(FromInt(INT64_MIN), -0x1p63);
+    // The square root of 2 rounded once, and its square one unit below 2.
+    const Extended root2 = Sqrt(Opaque(2));
+    EXPECT_SAME_BITS(FromBits({0x3FFF, 0xB504F333F9DE6484}), root2);
+    EXPECT_SAME_BITS(FromBits({0x3FFF, 0xFFFFFFFFFFFFFFFF}), Mul(root2, root2));
 }
 
 // A failed operation leaves no flag behind that the next one would report.

@@ -2,13 +2,13 @@
 
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "ExtendedTestSupport.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Errors.h"
 #include "numbers/FloatSettings.h"
-#include "numbers/PowersOfTen.h"
 #include "numbers/Readers.h"
 
 namespace borvanto {
@@ -16,32 +16,37 @@ namespace {
 
 constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
 
-// What ScanReal gives: an accepted value ±a × 10^E, a rejected text's partial
-// mantissa a, or the overflow error.
+// What ScanReal gives: an accepted value, a rejected text's partial mantissa,
+// or the overflow error; values as their 80 bits, sign and exponent:significand.
 struct RealResult {
     enum Kind { Accepted, Rejected, Overflow } kind;
-    Extended value;
+    const char* bits;
 };
-RealResult Accepts(Extended a, std::int64_t e = 0, bool negative = false) {
-    const Extended v = ScaleByPowerOfTen(a, e);
-    return {RealResult::Accepted, negative ? -v : v};
+RealResult Accepts(const char* bits) {
+    return {RealResult::Accepted, bits};
 }
-RealResult Rejects(Extended a) {
-    return {RealResult::Rejected, a};
+RealResult Rejects(const char* bits) {
+    return {RealResult::Rejected, bits};
 }
-const RealResult kRealOverflow{RealResult::Overflow, 0};
+const RealResult kRealOverflow{RealResult::Overflow, ""};
 
 enum class Positive { False, True, Overflow };
 enum class Locale { SameAsScanReal, Rejected, Value };
 
 struct ReaderCase {
+    const char* name;
     std::string text;
     std::optional<std::int32_t> integer;  // nothing: ScanInteger rejects
     RealResult real;
     Positive positive;
     Locale locale;
-    Extended localeValue = 0;  // for Locale::Value
+    const char* localeBits = "";  // for Locale::Value
 };
+
+// A row shows as its name, in the test list and in failures.
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReaderTable : public ::testing::TestWithParam<ReaderCase> {
   protected:
@@ -70,8 +75,8 @@ TEST_P(ReaderTable, AllReadersAgreeWithTheTable) {
         case RealResult::Rejected: {
             const RealScan real = ScanReal(c.text);
             EXPECT_EQ(real.accepted, c.real.kind == RealResult::Accepted);
-            EXPECT_SAME_BITS(c.real.value, real.value);
-            EXPECT_SAME_BITS(c.real.value, TextToNumber(c.text));
+            EXPECT_EQ(c.real.bits, testing::Hex(real.value));
+            EXPECT_EQ(c.real.bits, testing::Hex(TextToNumber(c.text)));
             EXPECT_EQ(IsFloatText(c.text), real.accepted);
             break;
         }
@@ -90,10 +95,10 @@ TEST_P(ReaderTable, AllReadersAgreeWithTheTable) {
             EXPECT_THROW(LocaleTextToNumber(c.text), EConvertError);
             break;
         case Locale::SameAsScanReal:
-            EXPECT_SAME_BITS(c.real.value, LocaleTextToNumber(c.text));
+            EXPECT_EQ(c.real.bits, testing::Hex(LocaleTextToNumber(c.text)));
             break;
         case Locale::Value:
-            EXPECT_SAME_BITS(c.localeValue, LocaleTextToNumber(c.text));
+            EXPECT_EQ(c.localeBits, testing::Hex(LocaleTextToNumber(c.text)));
             break;
     }
 }
@@ -101,77 +106,81 @@ TEST_P(ReaderTable, AllReadersAgreeWithTheTable) {
 using P = Positive;
 using L = Locale;
 
+// The expected bits come from exact rational arithmetic in
+// derive_reader_bits.py, which prints these rows.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReaderTable,
     ::testing::Values(
-        ReaderCase{"106", 106, Accepts(106), P::True, L::SameAsScanReal},
-        ReaderCase{"0.170", {}, Accepts(170, -3), P::True, L::SameAsScanReal},
-        ReaderCase{"  5", 5, Accepts(5), P::True, L::SameAsScanReal},
-        ReaderCase{"5 ", {}, Rejects(5), P::False, L::Value, 5},
-        ReaderCase{"+5", 5, Accepts(5), P::True, L::SameAsScanReal},
-        ReaderCase{"007", 7, Accepts(7), P::True, L::SameAsScanReal},
-        ReaderCase{"5.", {}, Accepts(5), P::True, L::SameAsScanReal},
-        ReaderCase{".5", {}, Accepts(5, -1), P::True, L::SameAsScanReal},
-        ReaderCase{".", {}, Accepts(0), P::False, L::SameAsScanReal},
-        ReaderCase{"e5", {}, Accepts(0), P::False, L::Rejected},
-        ReaderCase{"1e", {}, Rejects(1), P::False, L::Value, 1},
-        ReaderCase{"1e-5", {}, Accepts(1, -5), P::True, L::SameAsScanReal},
-        ReaderCase{"1,5", {}, Rejects(1), P::False, L::Rejected},
-        ReaderCase{"0", 0, Accepts(0), P::False, L::SameAsScanReal},
-        ReaderCase{"-0", 0, Accepts(0, 0, true), P::False, L::SameAsScanReal},
-        ReaderCase{"", {}, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"abc", {}, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"12.5x", {}, Rejects(125), P::False, L::Rejected},
-        ReaderCase{"2147483648", {}, Accepts(2147483648.0), P::True, L::SameAsScanReal},
-        ReaderCase{"-2147483648", INT32_MIN, Accepts(2147483648.0, 0, true), P::False,
-                   L::SameAsScanReal},
+        ReaderCase{"integer", "106", 106, Accepts("4005:d400000000000000"), P::True, L::SameAsScanReal},
+        ReaderCase{"fraction", "0.170", {}, Accepts("3ffc:ae147ae147ae147b"), P::True, L::SameAsScanReal},
+        ReaderCase{"leading_spaces", "  5", 5, Accepts("4001:a000000000000000"), P::True, L::SameAsScanReal},
+        ReaderCase{"trailing_space", "5 ", {}, Rejects("4001:a000000000000000"), P::False, L::Value, "4001:a000000000000000"},
+        ReaderCase{"plus_sign", "+5", 5, Accepts("4001:a000000000000000"), P::True, L::SameAsScanReal},
+        ReaderCase{"leading_zeros", "007", 7, Accepts("4001:e000000000000000"), P::True, L::SameAsScanReal},
+        ReaderCase{"trailing_point", "5.", {}, Accepts("4001:a000000000000000"), P::True, L::SameAsScanReal},
+        ReaderCase{"leading_point", ".5", {}, Accepts("3ffe:8000000000000000"), P::True, L::SameAsScanReal},
+        ReaderCase{"point_alone", ".", {}, Accepts("0000:0000000000000000"), P::False, L::SameAsScanReal},
+        ReaderCase{"exponent_without_mantissa", "e5", {}, Accepts("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"exponent_without_digits", "1e", {}, Rejects("3fff:8000000000000000"), P::False, L::Value, "3fff:8000000000000000"},
+        ReaderCase{"negative_exponent", "1e-5", {}, Accepts("3fee:a7c5ac471b478423"), P::True, L::SameAsScanReal},
+        ReaderCase{"decimal_comma", "1,5", {}, Rejects("3fff:8000000000000000"), P::False, L::Rejected},
+        ReaderCase{"zero", "0", 0, Accepts("0000:0000000000000000"), P::False, L::SameAsScanReal},
+        ReaderCase{"negative_zero", "-0", 0, Accepts("8000:0000000000000000"), P::False, L::SameAsScanReal},
+        ReaderCase{"empty", "", {}, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"letters", "abc", {}, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"trailing_letter", "12.5x", {}, Rejects("4005:fa00000000000000"), P::False, L::Rejected},
+        ReaderCase{"beyond_int32", "2147483648", {}, Accepts("401e:8000000000000000"), P::True, L::SameAsScanReal},
+        ReaderCase{"int32_min", "-2147483648", INT32_MIN, Accepts("c01e:8000000000000000"), P::False, L::SameAsScanReal},
         // Hexadecimal forms are integers but no usable field values.
-        ReaderCase{"$1A", 26, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"x1A", 26, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"X1A", 26, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"0x1A", 26, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"0X1A", 26, Rejects(0), P::False, L::Rejected},
-        ReaderCase{" +0x1a", 26, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"$FFFFFFFF", -1, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"-$FFFFFFFF", 1, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"$FFFFFFFFF", {}, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"3e-324", {}, Accepts(3, -324), P::True, L::SameAsScanReal},
-        ReaderCase{"2e-324", {}, Accepts(2, -324), P::False, L::SameAsScanReal},
-        ReaderCase{"1e400", {}, Accepts(1, 400), P::Overflow, L::SameAsScanReal},
-        ReaderCase{"-1e400", {}, Accepts(1, 400, true), P::Overflow, L::SameAsScanReal},
-        ReaderCase{"1e4933", {}, kRealOverflow, P::Overflow, L::Rejected},
+        ReaderCase{"hex_dollar", "$1A", 26, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_x", "x1A", 26, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_capital_x", "X1A", 26, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_0x", "0x1A", 26, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_0X", "0X1A", 26, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_signed_lower_case", " +0x1a", 26, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_all_ones", "$FFFFFFFF", -1, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_negated_all_ones", "-$FFFFFFFF", 1, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_beyond_32_bits", "$FFFFFFFFF", {}, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"small_normal_3e_324", "3e-324", {}, Accepts("3bcc:9b71e6f7c65aa870"), P::True, L::SameAsScanReal},
+        ReaderCase{"small_to_double_zero_2e_324", "2e-324", {}, Accepts("3bcb:cf42894a5dce35ea"), P::False, L::SameAsScanReal},
+        ReaderCase{"beyond_double", "1e400", {}, Accepts("452f:da763fc8cb9ff9e5"), P::Overflow, L::SameAsScanReal},
+        ReaderCase{"negative_beyond_double", "-1e400", {}, Accepts("c52f:da763fc8cb9ff9e5"), P::Overflow, L::SameAsScanReal},
+        ReaderCase{"beyond_extended", "1e4933", {}, kRealOverflow, P::Overflow, L::Rejected},
         // Texts read as infinity are no usable field values either.
-        ReaderCase{"1e9999", {}, Accepts(1, 9999), P::False, L::Rejected},
-        ReaderCase{"-1e9999", {}, Accepts(1, 9999, true), P::False, L::Rejected},
-        ReaderCase{"0e9999", {}, Accepts(0), P::False, L::Rejected},
+        ReaderCase{"infinity", "1e9999", {}, Accepts("7fff:8000000000000000"), P::False, L::Rejected},
+        ReaderCase{"negative_infinity", "-1e9999", {}, Accepts("ffff:8000000000000000"), P::False, L::Rejected},
+        ReaderCase{"zero_times_huge_power", "0e9999", {}, Accepts("0000:0000000000000000"), P::False, L::Rejected},
         // Grammar corners.
-        ReaderCase{"- 5", {}, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"+-5", {}, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"   ", {}, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"-", {}, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"-.", {}, Accepts(0, 0, true), P::False, L::SameAsScanReal},
-        ReaderCase{"1.2.3", {}, Rejects(12), P::False, L::Rejected},
-        ReaderCase{"-3x", {}, Rejects(3), P::False, L::Rejected},
-        ReaderCase{"2.5e", {}, Rejects(25), P::False, L::Value, 2.5},
-        ReaderCase{"2.5e3x", {}, Rejects(25), P::False, L::Rejected},
-        ReaderCase{"1e+", {}, Rejects(1), P::False, L::Value, 1},
-        ReaderCase{"1e-", {}, Rejects(1), P::False, L::Value, 1},
-        ReaderCase{"1\t", {}, Rejects(1), P::False, L::Rejected},
-        ReaderCase{"\t1", {}, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"1\xA0", {}, Rejects(1), P::False, L::Rejected},
-        ReaderCase{"00x1A", {}, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"0x", {}, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"$", {}, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"$000000001", 1, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"$80000000", INT32_MIN, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"-$80000000", INT32_MIN, Rejects(0), P::False, L::Rejected},
-        ReaderCase{"2147483647", INT32_MAX, Accepts(2147483647.0), P::True, L::SameAsScanReal},
-        ReaderCase{"-2147483649", {}, Accepts(2147483649.0, 0, true), P::False, L::SameAsScanReal},
-        ReaderCase{"1E12", {}, Accepts(1, 12), P::True, L::SameAsScanReal},
-        ReaderCase{"1e0500", {}, Accepts(1, 500), P::Overflow, L::SameAsScanReal},
-        ReaderCase{" 1.5 ", {}, Rejects(15), P::False, L::Value, 1.5},
-        ReaderCase{"1e5000", {}, kRealOverflow, P::Overflow, L::Rejected},
-        ReaderCase{"1e4999", {}, kRealOverflow, P::Overflow, L::Rejected}));
+        ReaderCase{"sign_then_space", "- 5", {}, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"two_signs", "+-5", {}, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"spaces_only", "   ", {}, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"sign_alone", "-", {}, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"sign_and_point", "-.", {}, Accepts("8000:0000000000000000"), P::False, L::SameAsScanReal},
+        ReaderCase{"two_points", "1.2.3", {}, Rejects("4002:c000000000000000"), P::False, L::Rejected},
+        ReaderCase{"negative_trailing_letter", "-3x", {}, Rejects("4000:c000000000000000"), P::False, L::Rejected},
+        ReaderCase{"fraction_exponent_without_digits", "2.5e", {}, Rejects("4003:c800000000000000"), P::False, L::Value, "4000:a000000000000000"},
+        ReaderCase{"letter_after_exponent", "2.5e3x", {}, Rejects("4003:c800000000000000"), P::False, L::Rejected},
+        ReaderCase{"exponent_plus_alone", "1e+", {}, Rejects("3fff:8000000000000000"), P::False, L::Value, "3fff:8000000000000000"},
+        ReaderCase{"exponent_minus_alone", "1e-", {}, Rejects("3fff:8000000000000000"), P::False, L::Value, "3fff:8000000000000000"},
+        ReaderCase{"trailing_tab", "1\t", {}, Rejects("3fff:8000000000000000"), P::False, L::Rejected},
+        ReaderCase{"leading_tab", "\t1", {}, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"trailing_no_break_space", "1\xA0", {}, Rejects("3fff:8000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_after_zeros", "00x1A", {}, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_prefix_alone", "0x", {}, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"dollar_alone", "$", {}, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_leading_zeros", "$000000001", 1, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_int32_min", "$80000000", INT32_MIN, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"hex_negated_int32_min", "-$80000000", INT32_MIN, Rejects("0000:0000000000000000"), P::False, L::Rejected},
+        ReaderCase{"int32_max", "2147483647", INT32_MAX, Accepts("401d:fffffffe00000000"), P::True, L::SameAsScanReal},
+        ReaderCase{"below_int32_min", "-2147483649", {}, Accepts("c01e:8000000100000000"), P::False, L::SameAsScanReal},
+        ReaderCase{"capital_e", "1E12", {}, Accepts("4026:e8d4a51000000000"), P::True, L::SameAsScanReal},
+        ReaderCase{"exponent_leading_zero", "1e0500", {}, Accepts("467b:f9b2ff649b8695d7"), P::Overflow, L::SameAsScanReal},
+        ReaderCase{"spaces_around", " 1.5 ", {}, Rejects("4002:f000000000000000"), P::False, L::Value, "3fff:c000000000000000"},
+        ReaderCase{"far_beyond_extended", "1e5000", {}, kRealOverflow, P::Overflow, L::Rejected},
+        ReaderCase{"just_beyond_extended", "1e4999", {}, kRealOverflow, P::Overflow, L::Rejected}),
+    [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A mantissa beyond 19 digits may round at every further step; both readers
 // round alike.
