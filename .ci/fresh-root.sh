@@ -85,7 +85,9 @@ bind /dev /dev
 bind /dev/pts /dev/pts
 mkdir -p "$root/dev/shm"
 mount -t tmpfs shm "$root/dev/shm" && mounts+=("$root/dev/shm")
-bind "$top" /mnt/origin -o ro
+# The commit under test travels as a bundle, so that any checkout (a clone,
+# a worktree) can be the origin.
+git bundle create -q "$root/tmp/commit.bundle" HEAD
 
 in_root() {
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
@@ -96,9 +98,9 @@ started=$SECONDS
 in_root bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends git ca-certificates >/tmp/git.log 2>&1 ||
     { cat /tmp/git.log; exit 1; }' || fail "could not install git in the root"
-in_root git config --global --add safe.directory '*'
-in_root git clone -q /mnt/origin /root/borvanto
+in_root git clone -q /tmp/commit.bundle /root/borvanto
 in_root git -C /root/borvanto checkout -q "$commit"
+rm -f "$root/tmp/commit.bundle"
 echo "fresh-root: git and clone of $commit in $((SECONDS - started)) s"
 
 started=$SECONDS

@@ -47,8 +47,9 @@ class DriverFaults : public ::testing::Test {
         return lines;
     }
 
-    // Runs a shell command in which $CALC is the driver and $DIR the
-    // scratch folder; returns its exit status (-1 for a signal).
+    // Runs a shell command in which $CALC is the driver (in a cross build,
+    // the emulator and the driver: hence unquoted) and $DIR the scratch
+    // folder; returns its exit status (-1 for a signal).
     int Shell(const std::string& command) const {
         const std::string full = "CALC='" + std::string(BORVANTO_CALC) + "' DIR='" + dir_.string() +
                                  "' sh -c '" + command + "'";
@@ -109,7 +110,7 @@ TEST_F(DriverFaults, LinesTheJsonLayerRefuses) {
     input += std::string(kGood) + "\n";
     WriteInput(input);
 
-    ASSERT_EQ(Shell("\"$CALC\" < \"$DIR/in\" > \"$DIR/out\""), 0);
+    ASSERT_EQ(Shell("$CALC < \"$DIR/in\" > \"$DIR/out\""), 0);
     const std::vector<std::string> out = Lines(Read(Path("out")));
     ASSERT_EQ(out.size(), cases.size() + 1);
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -126,7 +127,7 @@ TEST_F(DriverFaults, LinesTheJsonLayerRefuses) {
 TEST_F(DriverFaults, BracketsInStringsAreNoNesting) {
     const std::string text = Repeat("[{", 100) + "\\\"" + Repeat("]", 100);
     WriteInput(R"({"op":"ErrorBoxText","message":")" + text + "\"}\n");
-    ASSERT_EQ(Shell("\"$CALC\" < \"$DIR/in\" > \"$DIR/out\""), 0);
+    ASSERT_EQ(Shell("$CALC < \"$DIR/in\" > \"$DIR/out\""), 0);
     const std::vector<std::string> out = Lines(Read(Path("out")));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(json::parse(out[0])["text"], Repeat("[{", 100) + "\"" + Repeat("]", 100) + ".");
@@ -135,7 +136,7 @@ TEST_F(DriverFaults, BracketsInStringsAreNoNesting) {
 // A full device: one line on standard error, a non-zero status.
 TEST_F(DriverFaults, FullDevice) {
     WriteInput(std::string(kGood) + "\n");
-    EXPECT_NE(Shell("\"$CALC\" < \"$DIR/in\" > /dev/full 2> \"$DIR/err\""), 0);
+    EXPECT_NE(Shell("$CALC < \"$DIR/in\" > /dev/full 2> \"$DIR/err\""), 0);
     const std::vector<std::string> err = Lines(Read(Path("err")));
     ASSERT_EQ(err.size(), 1u);
     EXPECT_NE(err[0].find("cannot write the output"), std::string::npos) << err[0];
@@ -145,7 +146,7 @@ TEST_F(DriverFaults, FullDevice) {
 // on standard error.
 TEST_F(DriverFaults, ClosedPipe) {
     WriteInput(Repeat(std::string(kGood) + "\n", 200000));
-    ASSERT_EQ(Shell("{ \"$CALC\" < \"$DIR/in\" 2> \"$DIR/err\"; echo $? > \"$DIR/status\"; } | "
+    ASSERT_EQ(Shell("{ $CALC < \"$DIR/in\" 2> \"$DIR/err\"; echo $? > \"$DIR/status\"; } | "
                     "head -n 1 > \"$DIR/out\""),
               0);
     EXPECT_EQ(Read(Path("out")), std::string(kGoodAnswer) + "\n");
@@ -153,17 +154,18 @@ TEST_F(DriverFaults, ClosedPipe) {
     EXPECT_EQ(Read(Path("err")), "");
 }
 
-#ifndef BORVANTO_SANITIZED
+#if !defined(BORVANTO_SANITIZED) && !defined(BORVANTO_EMULATED)
 // A request too large for the memory the process may use is answered, and
-// the next line is answered as usual. (The sanitizers reserve more address
-// space than the limit allows, so this runs in the plain build only.)
+// the next line is answered as usual. (The sanitizers, and an emulator that
+// runs the driver, reserve more address space than the limit allows, so this
+// runs in the plain native build only.)
 TEST_F(DriverFaults, OutOfMemory) {
     std::string items = "\"1.5\"";
     items.reserve(9'000'000);
     for (int i = 1; i < 1'500'000; ++i) items += ",\"1.5\"";
     WriteInput(std::string(kGood) + "\n" + R"({"op":"CalculateDeviation","items":[)" + items +
                "]}\n" + kGood + "\n");
-    ASSERT_EQ(Shell("ulimit -v 100000; \"$CALC\" < \"$DIR/in\" > \"$DIR/out\""), 0);
+    ASSERT_EQ(Shell("ulimit -v 100000; $CALC < \"$DIR/in\" > \"$DIR/out\""), 0);
     const std::vector<std::string> out = Lines(Read(Path("out")));
     ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(json::parse(out[0]), json::parse(kGoodAnswer));
