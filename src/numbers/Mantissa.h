@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "numbers/CheckedOps.h"
 #include "numbers/Errors.h"
 #include "numbers/Extended.h"
 
@@ -35,7 +36,11 @@ class Mantissa {
     }
 
     Extended Value() const {
-        if (significand_ == 0) return FromBits({0, 0});
+        // Every text of ordinary length ends here: one exact conversion of
+        // the integer, cheaper on the x87 unit than assembling the pattern.
+        if (exponent_ == 0 && significand_ <= static_cast<std::uint64_t>(INT64_MAX)) {
+            return FromInt(static_cast<std::int64_t>(significand_));
+        }
         const int shift = std::countl_zero(significand_);
         return FromBits(
             {static_cast<std::uint16_t>(kBias + 63 - shift + exponent_), significand_ << shift});
