@@ -83,7 +83,8 @@ constexpr std::array<Extended, 10> kPowersOfTen3 = {
     P(0xAE3511626ED559F0, 15244),  // 1E4608
 };
 
-Extended ScaleByPowerOfTen(Extended v, std::int64_t e) {
+Extended ScaleByPowerOfTen(const Extended& value, std::int64_t e) {
+    Extended v = value;
     if (e == 0) return v;
     if (e >= 5120) return v == 0 ? v : std::numeric_limits<Extended>::infinity();
     if (e <= -5120) return 0;
@@ -91,8 +92,12 @@ Extended ScaleByPowerOfTen(Extended v, std::int64_t e) {
     const int k1 = static_cast<int>(n % 32);
     const int k2 = static_cast<int>((n / 32) % 16);
     const int k3 = static_cast<int>(n / 512);
-    // Multiplying for a positive exponent, dividing for a negative one.
-    Extended (*const step)(Extended, Extended) = e > 0 ? Mul : Div;
+    // Multiplying for a positive exponent, dividing for a negative one. A
+    // branch, not a pointer to Mul or Div: called through a pointer, the
+    // value would travel through memory in two integer halves, and loading
+    // it back into the x87 unit stalls on every step.
+    const bool up = e > 0;
+    const auto step = [up](Extended a, Extended b) { return up ? Mul(a, b) : Div(a, b); };
     v = step(v, kPowersOfTen1[k1]);
     if (k2 != 0) v = step(v, kPowersOfTen2[k2]);
     if (k3 != 0) v = step(v, kPowersOfTen3[k3]);

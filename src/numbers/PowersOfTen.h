@@ -20,6 +20,6 @@ extern const std::array<Extended, 10> kPowersOfTen3;
 // v × 10^E (v ÷ 10^-E for E < 0) in up to three rounded steps. E >= 5120 gives
 // +infinity (a zero stays zero), E <= -5120 gives +0. A product beyond the
 // extended range raises EOverflow.
-Extended ScaleByPowerOfTen(Extended v, std::int64_t e);
+Extended ScaleByPowerOfTen(const Extended& value, std::int64_t e);
 
 }  // namespace borvanto
