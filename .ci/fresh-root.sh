@@ -28,13 +28,7 @@ fail() {
 [ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap and chroot)"
 commit=$(git rev-parse HEAD)
 
-# The first Debian mirror this machine's apt knows, in either source format.
-mirror=$(
-    {
-        grep -hs '^URIs:' /etc/apt/sources.list.d/*.sources | awk '{print $2}'
-        grep -hs '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list | awk '{print $2}'
-    } | grep -v -- '-security' | grep -i debian | head -n 1
-) || true
+mirror=$(bash .ci/debian-mirror.sh) || true
 [ -n "$mirror" ] || fail "no Debian mirror found in this machine's apt sources"
 
 if ! command -v debootstrap >/dev/null; then

@@ -23,34 +23,6 @@ if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
 fi
 deb="${debs[0]}"
 
-# The bookworm mirrors in this machine's apt sources, deb822 files first.
-host_mirrors() {
-    local file
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] || continue
-        awk 'BEGIN { RS = ""; FS = "\n" }
-            {
-                uri = ""; deb = 0; suite = 0
-                for (i = 1; i <= NF; i++) {
-                    if ($i ~ /^Types:.*(^|[ \t])deb([ \t]|$)/) deb = 1
-                    if ($i ~ /^Suites:.*[ \t]bookworm([ \t]|$)/) suite = 1
-                    if ($i ~ /^URIs:/) { split($i, f, /[ \t]+/); uri = f[2] }
-                }
-                if (deb && suite && uri != "") print uri
-            }' "$file"
-    done
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$file" ] || continue
-        # deb [options] URI bookworm components
-        awk '$1 == "deb" {
-                i = 2
-                if ($i ~ /^\[/) while ($i !~ /\]$/ && i < NF) i++
-                if ($i ~ /\]$/) i++
-                if ($(i + 1) == "bookworm") print $i
-            }' "$file"
-    done
-}
-
 root="${1:-}"
 made_root=""
 mounted=()
@@ -70,8 +42,10 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "$root" ]; then
-    mirror="$(host_mirrors | head -n 1 || true)"
-    mirror="${mirror:-http://deb.debian.org/debian}"
+    mirror=$(bash .ci/debian-mirror.sh) || {
+        echo "install-check: no Debian mirror found in this machine's apt sources" >&2
+        exit 1
+    }
     made_root="$(mktemp -d /var/tmp/borvanto-root.XXXXXX)"
     chmod 755 "$made_root"  # apt's download user must reach into it
     root="$made_root"

@@ -66,6 +66,14 @@ class BoxAnswerer {
 
 QStringList Lines(const QPlainTextEdit* memo);
 
+// The form's control of that name; a test that names a missing control stops.
+template <class T = QWidget>
+T* Control(QWidget* form, const QString& name) {
+    T* w = form->findChild<T*>(name);
+    if (w == nullptr) qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
 // Replaces a field's text the way a user does: focus, select all, type.
 void Type(QLineEdit* field, const QString& text);
 void Click(QWidget* button);

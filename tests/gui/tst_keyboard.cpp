@@ -26,9 +26,7 @@ class KeyboardTest : public QObject {
 
     template <class T = QWidget>
     T* Get(const QString& name) {
-        T* w = form_->findChild<T*>(name);
-        if (w == nullptr) qFatal("no control %s", qPrintable(name));
-        return w;
+        return guitest::Control<T>(form_.get(), name);
     }
 
     void ShowPage(const QString& page) { form_->PageControl1->setCurrentWidget(Get(page)); }

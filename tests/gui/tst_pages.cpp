@@ -67,9 +67,7 @@ class PagesTest : public QObject {
 
     template <class T = QWidget>
     T* Get(const QString& name) {
-        T* w = form_->findChild<T*>(name);
-        if (w == nullptr) qFatal("no control %s", qPrintable(name));
-        return w;
+        return guitest::Control<T>(form_.get(), name);
     }
     std::string Text(const char* name) { return Get<QLineEdit>(name)->text().toStdString(); }
 
