@@ -148,7 +148,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TForm1::Button1Click(QObject*) {
-    borvanto::EnsureFloatSettings();
+    // The calculation establishes the floating-point settings itself.
     Memo1->clear();
     const borvanto::VolumeFields fields{.Edit1 = Text(Edit1),
                                         .Edit2 = Text(Edit2),
@@ -166,7 +166,7 @@ void TForm1::Button1Click(QObject*) {
 }
 
 void TForm1::Button6Click(QObject*) {
-    borvanto::EnsureFloatSettings();
+    // The calculation establishes the floating-point settings itself.
     Memo3->clear();
     const borvanto::MassFields fields{.Edit12 = Text(Edit12),
                                       .Edit13 = Text(Edit13),
@@ -182,7 +182,7 @@ void TForm1::Button6Click(QObject*) {
 }
 
 void TForm1::Button5Click(QObject*) {
-    borvanto::EnsureFloatSettings();
+    // The calculation establishes the floating-point settings itself.
     Memo2->clear();
     std::vector<std::string> items;
     items.reserve(ListBox1->Items().size());
