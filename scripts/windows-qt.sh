@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds Qt 6 for 64-bit Windows (MinGW-w64) from Debian's own qt6-base
+# source, the same version as the host tools of qt6-base-dev, and prints the
+# prefix it is installed in. The build is cached outside the clone, keyed by
+# the source package's version and the configure options, so a second run
+# reuses it; only a finished install is ever renamed into place, so an
+# interrupted build is never taken as complete.
+#   scripts/windows-qt.sh        prints the prefix, building Qt first if needed
+# The cache's root is $BORVANTO_CACHE, else $XDG_CACHE_HOME/borvanto, else
+# ~/.cache/borvanto. The build's own output goes to stderr.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+# Debian's sources are reached through a deb-src entry of our own, made from
+# the mirror that this machine's apt sources already name.
+src_list=/etc/apt/sources.list.d/borvanto-deb-src.sources
+if [ ! -f "$src_list" ]; then
+    mirror=$(.ci/debian-mirror.sh) || {
+        echo "windows-qt: no Debian bookworm mirror in this machine's apt sources" >&2
+        exit 1
+    }
+    printf '%s\n' "Types: deb-src" "URIs: $mirror" "Suites: bookworm" "Components: main" \
+        "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+        "${sudo[@]}" tee "$src_list" >/dev/null
+    "${sudo[@]}" apt-get update -qq >&2
+fi
+
+# The source version must match the host tools (moc, rcc, uic) exactly.
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+source_version=$(apt-cache showsrc qt6-base | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1)
+if [ -z "$source_version" ]; then
+    echo "windows-qt: apt knows no source of qt6-base" >&2
+    exit 1
+fi
+if [ "$host_version" != "$source_version" ]; then
+    echo "windows-qt: qt6-base-dev is $host_version but the source is $source_version" >&2
+    exit 1
+fi
+
+# Only the modules the project uses (Core, Gui, Widgets, Test, Network for
+# the exit test); the windows and offscreen platform plugins. direct2d stays
+# on: the windows plugin's DirectWrite font database is built only with it.
+# Debian's source has no wintab, so tablet events are off; the offscreen
+# plugin needs FreeType, bundled, as are the other third-party libraries.
+options=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF
+    -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_sql_sqlite=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+    -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF
+    -DFEATURE_direct2d=ON
+)
+key=$( { printf '%s\n' "${options[@]}"; cat cmake/x86_64-w64-mingw32.cmake
+         x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-16)
+cache=${BORVANTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/borvanto}
+prefix=$cache/qt-$source_version-mingw64-$key
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache/qt-build-$key
+rm -rf "$work" "$prefix.partial"
+mkdir -p "$work"
+(
+    cd "$work"
+    apt-get source --download-only qt6-base="$source_version" >&2 2>/dev/null ||
+        apt-get source --download-only qt6-base="$source_version" >&2
+    dpkg-source --no-check -x ./qt6-base_*.dsc source >/dev/null
+)
+started=$SECONDS
+cmake -G Ninja -S "$work/source" -B "$work/build" \
+    -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/x86_64-w64-mingw32.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_INSTALL_PREFIX="$prefix.partial" "${options[@]}" >"$work/configure.log" 2>&1 || {
+    tail -n 40 "$work/configure.log" >&2
+    echo "windows-qt: configuring Qt failed; the whole log is $work/configure.log" >&2
+    exit 1
+}
+cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 || {
+    grep -E -m 20 'error|Error' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2
+    echo "windows-qt: building Qt failed; the whole log is $work/build.log" >&2
+    exit 1
+}
+cmake --install "$work/build" >"$work/install.log" 2>&1
+echo "windows-qt: Qt $source_version for Windows built in $((SECONDS - started)) s" >&2
+echo "$source_version ${options[*]}" >"$prefix.partial/.complete"
+mv "$prefix.partial" "$prefix"
+rm -rf "$work"
+echo "$prefix"
