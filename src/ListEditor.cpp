@@ -51,3 +51,43 @@ void ListClear(ListView& view, ListEditState& state) {
 }
 
 }  // namespace borvanto
+
+namespace borvanto {
+
+bool IsPastedColumn(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+std::vector<std::string> ColumnLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        const std::string_view line = text.substr(0, end);
+        if (line.find_first_not_of(" \t") != std::string_view::npos) lines.emplace_back(line);
+        if (end == std::string_view::npos) break;
+        // CR LF is one line break.
+        const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+        text.remove_prefix(next);
+    }
+    return lines;
+}
+
+void ListPasteColumn(ListView& view, ListEditState& state, std::string_view text) {
+    const std::vector<std::string> lines = ColumnLines(text);
+    if (lines.empty()) return;
+    view.ShowWarning(false);
+    for (const std::string& line : lines) {
+        if (!IsPositiveNumber(line)) {
+            view.SetField(line);
+            view.SelectField();
+            view.ShowWarning(true);
+            return;
+        }
+    }
+    for (const std::string& line : lines) {
+        view.SetField(line);
+        ListEnter(view, state);
+    }
+}
+
+}  // namespace borvanto

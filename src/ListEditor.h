@@ -1,10 +1,14 @@
 // Editing the list of measured values: Enter adds or stores the field's value,
 // "Bearbeiten" takes the selected item into the field, "Löschen" and "Alles
-// löschen" delete. Window-free: the window and the driver each supply a view.
+// löschen" delete; a pasted column of values is taken line by line, as if
+// each line had been typed and Enter pressed. Window-free: the window and the
+// driver each supply a view.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace borvanto {
 
@@ -23,6 +27,8 @@ class ListView {
     virtual void Clear() = 0;
     virtual std::string Field() const = 0;
     virtual void SetField(const std::string& text) = 0;
+    // Selects the field's whole text, so that typing replaces it.
+    virtual void SelectField() = 0;
     virtual void ShowWarning(bool visible) = 0;
     virtual void FocusField() = 0;
 };
@@ -42,5 +48,18 @@ void ListEdit(ListView& view, ListEditState& state);
 void ListDelete(ListView& view, ListEditState& state);
 // "Alles löschen": ends the editing state.
 void ListClear(ListView& view, ListEditState& state);
+
+// Whether a pasted text is a column of values: it holds a line break (LF,
+// CR LF or CR). A text without one is pasted into the field as it stands.
+bool IsPastedColumn(std::string_view text);
+// The column's lines in order, without their line breaks; empty lines and
+// lines of nothing but spaces or tabs are left out.
+std::vector<std::string> ColumnLines(std::string_view text);
+// A pasted column: every line is tested first; if all pass, each is taken as
+// Enter takes a typed value, in order (so a running edit takes the first
+// line). Otherwise none is: the field holds the first refused line, selected,
+// and the warning shows. An EOverflow from the test propagates with nothing
+// changed but the warning hidden.
+void ListPasteColumn(ListView& view, ListEditState& state, std::string_view text);
 
 }  // namespace borvanto

@@ -31,13 +31,18 @@ class MemoryListView : public ListView {
         selected = -1;
     }
     std::string Field() const override { return field; }
-    void SetField(const std::string& text) override { field = text; }
+    void SetField(const std::string& text) override {
+        field = text;
+        fieldSelected = false;
+    }
+    void SelectField() override { fieldSelected = true; }
     void ShowWarning(bool visible) override { warning = visible; }
     void FocusField() override {}
 
     std::vector<std::string> items;
     int selected = -1;
     std::string field;
+    bool fieldSelected = false;  // the field's whole text selected
     bool warning = false;
 };
 

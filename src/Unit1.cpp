@@ -17,6 +17,7 @@
 #include "platform/FormLoader.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
+#include "platform/Paste.h"
 
 TForm1* Form1 = nullptr;
 
@@ -73,6 +74,7 @@ class ListBoxView final : public borvanto::ListView {
     void Clear() override { f_.ListBox1->Clear(); }
     std::string Field() const override { return Text(f_.Edit11); }
     void SetField(const std::string& text) override { f_.Edit11->setText(Q(text)); }
+    void SelectField() override { f_.Edit11->selectAll(); }
     void ShowWarning(bool visible) override { f_.Label18->setVisible(visible); }
     void FocusField() override { f_.Edit11->setFocus(); }
 
@@ -145,6 +147,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Field(Memo1, controls, "Memo1");
     Field(Memo2, controls, "Memo2");
     Field(Memo3, controls, "Memo3");
+
+    // The list's keys and mouse do what the buttons do, through their handlers.
+    ListBox1->OnDeleteKey([this] { Button2Click(ListBox1); });
+    ListBox1->OnOpenItem([this] { Button4Click(ListBox1); });
+    // A column pasted into Edit11 is taken line by line, as Enter takes a value.
+    borvanto::platform::OnPaste(Edit11, [this](QObject*, const QString& pasted) {
+        const std::string text = pasted.toStdString();
+        if (!borvanto::IsPastedColumn(text)) return false;
+        borvanto::EnsureFloatSettings();
+        ListBoxView view(*this);
+        borvanto::ListPasteColumn(view, EditState, text);
+        return true;
+    });
 }
 
 void TForm1::Button1Click(QObject*) {

@@ -1,5 +1,6 @@
 // The main window: three pages for the three calculations, the menu, and the
-// nine handlers that are all the behaviour it adds to its controls.
+// nine handlers that are all the behaviour it adds to its controls; the
+// list's keys and a column pasted into Edit11 go through the list's handlers.
 #pragma once
 
 #include <QMainWindow>

@@ -11,6 +11,7 @@ add_library(borvanto_window STATIC
     platform/Application.cpp
     platform/AutoHotkeys.cpp
     platform/BoxCaption.cpp
+    platform/Paste.cpp
     platform/Display.cpp
     platform/EnterPressesButton.cpp
     platform/ErrorBox.cpp

@@ -1,7 +1,14 @@
 #include "platform/ListBox.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
+
+#include "platform/Application.h"
 
 namespace borvanto::platform {
 
@@ -59,6 +66,10 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(false);  // Tab leaves the list, as from any other field
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCornerButtonEnabled(false);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] {
+        if (openItem_) Application::Invoke(openItem_);
+    });
 }
 
 int ListBox::Count() const {
@@ -111,6 +122,17 @@ void ListBox::ShowItem(int row) {
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const std::function<void()>* action = nullptr;
+    if (plain && event->key() == Qt::Key_Delete) action = &deleteKey_;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        action = &openItem_;
+    }
+    if (action != nullptr && *action) {
+        Application::Invoke(*action);
+        event->accept();
+        return;
+    }
     const bool home = event->key() == Qt::Key_Home;
     if ((home || event->key() == Qt::Key_End) && model_.rowCount() > 0) {
         const QModelIndex target = model_.index(home ? 0 : model_.rowCount() - 1);
@@ -121,6 +143,42 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("ListBoxMenu"));
+    const int selected = Selected();
+    QAction* one = menu->addAction(QStringLiteral("Wert kopieren"), this, [this, selected] {
+        QGuiApplication::clipboard()->setText(Item(selected));
+    });
+    one->setObjectName(QStringLiteral("copyValue"));
+    one->setEnabled(selected >= 0);
+    QAction* all = menu->addAction(QStringLiteral("Alle Werte kopieren"), this, [this] {
+        QGuiApplication::clipboard()->setText(AllItemsText());
+    });
+    all->setObjectName(QStringLiteral("copyAllValues"));
+    all->setEnabled(Count() > 0);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+QString ListBox::AllItemsText() const {
+    QString text;
+    for (const QString& item : model_.Items()) {
+        text += item;
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void ListBox::OnDeleteKey(std::function<void()> action) {
+    deleteKey_ = std::move(action);
+}
+
+void ListBox::OnOpenItem(std::function<void()> action) {
+    openItem_ = std::move(action);
 }
 
 void ListBox::SetItemHeight(int height) {

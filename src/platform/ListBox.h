@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QString>
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 namespace borvanto::platform {
@@ -52,14 +53,28 @@ class ListBox : public QTableView {
 
     void SetItemHeight(int height);
 
+    // Every item, one per line in list order, each line ending in a line
+    // break: a column as spreadsheets take it and give it back.
+    QString AllItemsText() const;
+
+    // What the list's keys and mouse ask of the program: Delete removes the
+    // selected item; Enter or a double-click on an item opens it for editing.
+    // The actions run as event handlers (Application::Invoke).
+    void OnDeleteKey(std::function<void()> action);
+    void OnOpenItem(std::function<void()> action);
+
   protected:
     // Home and End select the first and the last item, as in any list (a
     // table view would move between columns), also when the list has just
     // taken the focus and its first item is current but not selected.
     void keyPressEvent(QKeyEvent* event) override;
+    // "Wert kopieren" and "Alle Werte kopieren".
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     ListBoxModel model_;
+    std::function<void()> deleteKey_;
+    std::function<void()> openItem_;
 };
 
 }  // namespace borvanto::platform

@@ -39,6 +39,10 @@ class Session {
         ListClear(view, state);
         return *this;
     }
+    Session& Paste(const std::string& text) {
+        ListPasteColumn(view, state, text);
+        return *this;
+    }
 
     MemoryListView view;
     ListEditState state;
@@ -149,6 +153,80 @@ TEST(ListEditor, DeletingWhileEditingNeverRedirectsTheEdit) {
         s.Enter();
         EXPECT_EQ(s.view.items, Items{"2"});
     }
+}
+
+TEST(ListEditor, ColumnLinesSplitAtEveryKindOfLineBreak) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool column;
+        Items lines;
+    };
+    const Case cases[] = {
+        {"no line break", "1.5", false, {"1.5"}},
+        {"LF", "1\n2\n3", true, {"1", "2", "3"}},
+        {"CR LF", "1\r\n2\r\n3\r\n", true, {"1", "2", "3"}},
+        {"CR", "1\r2\r3\r", true, {"1", "2", "3"}},
+        {"mixed, LF CR is two breaks", "1\n\r2\r\n\n3", true, {"1", "2", "3"}},
+        {"one value with its line break", "4.5\n", true, {"4.5"}},
+        {"blank lines left out", "\n  \n1\n\t\n \t \n2\n\n", true, {"1", "2"}},
+        {"lines kept as they stand", " 1 \nab c\n\t2", true, {" 1 ", "ab c", "\t2"}},
+        {"nothing but breaks", "\r\n\r\n", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsPastedColumn(c.text), c.column);
+        EXPECT_EQ(ColumnLines(c.text), c.lines);
+    }
+}
+
+TEST(ListEditor, PastedColumnIsTakenLineByLine) {
+    Session s;
+    s.Add("1").Type("junk").Paste("2\r\n3.5\r\n\r\n1e2\r\n");
+    EXPECT_EQ(s.view.items, (Items{"1", "2", "3.5", "1e2"}));
+    EXPECT_EQ(s.view.field, "");
+    EXPECT_FALSE(s.view.warning);
+    EXPECT_FALSE(s.state.Editing);
+}
+
+TEST(ListEditor, PastedColumnReplacesARunningEditWithItsFirstLine) {
+    Session s;
+    s.Add("1").Add("2").Add("3").Select(1).Edit().Paste("7\n8\n");
+    EXPECT_EQ(s.view.items, (Items{"1", "7", "3", "8"}));
+    EXPECT_FALSE(s.state.Editing);
+    EXPECT_EQ(s.view.selected, 1);
+}
+
+TEST(ListEditor, PastedColumnWithARefusedLineTakesNone) {
+    Session s;
+    s.Add("1").Add("2").Select(0).Edit().Paste("5\n0\nabc\n6");
+    EXPECT_EQ(s.view.items, (Items{"1", "2"}));
+    EXPECT_EQ(s.view.field, "0");  // the first refused line
+    EXPECT_TRUE(s.view.fieldSelected);
+    EXPECT_TRUE(s.view.warning);
+    EXPECT_TRUE(s.state.Editing);
+    EXPECT_EQ(s.state.EditIndex, 0);
+    // A good column afterwards hides the warning and completes the edit.
+    s.Paste("9\n");
+    EXPECT_EQ(s.view.items, (Items{"9", "2"}));
+    EXPECT_FALSE(s.view.warning);
+}
+
+TEST(ListEditor, PastedColumnOfBlankLinesChangesNothing) {
+    Session s;
+    s.Add("1").Add("x").Type("typed").Paste(" \n\t\r\n");
+    EXPECT_EQ(s.view.items, Items{"1"});
+    EXPECT_EQ(s.view.field, "typed");
+    EXPECT_TRUE(s.view.warning);
+}
+
+TEST(ListEditor, OverflowInAPastedColumnTakesNone) {
+    Session s;
+    s.Add("1").Add("x");
+    EXPECT_THROW(s.Paste("2\n1e400\n3"), EOverflow);
+    ResetFloatingPoint();
+    EXPECT_EQ(s.view.items, Items{"1"});
+    EXPECT_FALSE(s.view.warning);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The measured-values list on page 3, driven through its real controls:
-// Enter in Edit11, clicks on items, "Bearbeiten", "Löschen", "Alles löschen".
+// Enter in Edit11, clicks on items, "Bearbeiten", "Löschen", "Alles löschen",
+// columns pasted into Edit11, the list's keys and context menu.
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <memory>
@@ -28,8 +32,44 @@ class ListTest : public QObject {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     }
 
+    // Opens a control's context menu where a right click would, and picks
+    // the command of that name from it.
+    void OpenContextMenu(QWidget* control) {
+        // A list takes the right click on its viewport.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) control = area->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                control->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(control, &event);
+    }
+
+    void MenuCommand(QWidget* control, const QString& command) {
+        OpenContextMenu(control);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu != nullptr, "no context menu");
+        auto* action = menu->findChild<QAction*>(command);
+        QVERIFY2(action != nullptr, qPrintable("no command " + command));
+        QVERIFY2(action->isEnabled(), qPrintable(command + " disabled"));
+        menu->close();
+        action->trigger();
+    }
+
+    // A paste into Edit11 as the user does it: by keys or the context menu.
+    void Paste(const QString& how) {
+        if (how == "ctrl+v") {
+            QTest::keyClick(form_->Edit11, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "shift+insert") {
+            QTest::keyClick(form_->Edit11, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (how == "menu") {
+            MenuCommand(form_->Edit11, "edit-paste");
+        } else {
+            QFAIL(qPrintable("unknown way to paste " + how));
+        }
+    }
+
     // One step of a user's session, written "enter:3", "type:7", "select:1",
-    // "edit", "delete" or "clear".
+    // "edit", "delete" or "clear"; "clip:TEXT" puts a text on the clipboard,
+    // "paste:HOW" pastes it into Edit11; "list:delete", "list:return" and
+    // "dclick:1" are keys and a double-click on the list.
     void Do(const QString& step) {
         const QString verb = step.section(':', 0, 0);
         const QString arg = step.section(':', 1);
@@ -47,6 +87,20 @@ class ListTest : public QObject {
             guitest::Click(Get("Button2"));
         } else if (verb == "clear") {
             guitest::Click(Get("Button3"));
+        } else if (verb == "clip") {
+            QGuiApplication::clipboard()->setText(arg);
+        } else if (verb == "paste") {
+            Paste(arg);
+        } else if (verb == "list") {
+            QTest::keyClick(form_->ListBox1, arg == "delete" ? Qt::Key_Delete : Qt::Key_Return);
+        } else if (verb == "dclick") {
+            borvanto::platform::ListBox* list = form_->ListBox1;
+            const QPoint at = list->visualRect(list->model()->index(arg.toInt(), 0)).center();
+            // As the window system sends it: a click, then the second press
+            // as a double-click.
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
         } else {
             QFAIL(qPrintable("unknown step " + step));
         }
@@ -149,6 +203,166 @@ class ListTest : public QObject {
         QTest::newRow("clear while editing, then Enter appends")
             << L{"enter:1", "enter:2", "select:0", "edit", "clear", "return"} << L{"1"} << ""
             << false << -1 << false << 0;
+
+        // The list's keys and mouse do what the buttons do.
+        QTest::newRow("Delete key deletes the selected item")
+            << L{"enter:1", "enter:2", "enter:3", "select:1", "list:delete"} << L{"1", "3"} << ""
+            << false << -1 << false << 0;
+        QTest::newRow("Delete key without selection")
+            << L{"enter:1", "list:delete"} << L{"1"} << "" << false << -1 << false << 0;
+        QTest::newRow("Delete key deletes the edited item, ends editing")
+            << L{"enter:1", "enter:2", "select:0", "edit", "list:delete"} << L{"2"} << "1" << false
+            << -1 << false << 0;
+        QTest::newRow("Enter on the list edits the selected item")
+            << L{"enter:1", "enter:2", "enter:3", "select:2", "list:return"} << L{"1", "2", "3"}
+            << "3" << false << 2 << true << 2;
+        QTest::newRow("Enter on the list without selection")
+            << L{"enter:1", "type:x", "list:return"} << L{"1"} << "x" << false << -1 << false << 0;
+        QTest::newRow("double-click edits the item")
+            << L{"enter:1", "enter:2", "dclick:1"} << L{"1", "2"} << "2" << false << 1 << true << 1;
+        QTest::newRow("double-click, then Enter stores")
+            << L{"enter:1", "enter:2", "dclick:0", "enter:6"} << L{"6", "2"} << "" << false << 0
+            << false << 0;
+        QTest::newRow("list keys leave the warning")
+            << L{"enter:1", "enter:abc", "select:0", "list:return"} << L{"1"} << "1" << true << 0
+            << true << 0;
+    }
+
+    // A column pasted into Edit11: every line as if typed and Enter pressed,
+    // or none when one is refused.
+    void pasting_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("selectedText");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<bool>("editing");
+
+        using L = QStringList;
+        for (const char* how : {"ctrl+v", "shift+insert", "menu"}) {
+            const QString paste = QString("paste:") + how;
+            QTest::addRow("valid column, %s", how)
+                << L{"enter:1", "type:typed", "clip:2\n3.5\n1e2\n", paste}
+                << L{"1", "2", "3.5", "1e2"} << ""
+                << "" << false << false;
+            QTest::addRow("bad line in the middle, %s", how)
+                << L{"enter:1", "clip:2\n0,5\n4\nabc\n", paste} << L{"1"} << "0,5"
+                << "0,5" << true << false;
+        }
+        QTest::newRow("CR LF line ends")
+            << L{"clip:4\r\n5\r\n6\r\n", "paste:ctrl+v"} << L{"4", "5", "6"} << ""
+            << "" << false << false;
+        QTest::newRow("CR line ends") << L{"clip:4\r5\r6", "paste:ctrl+v"} << L{"4", "5", "6"} << ""
+                                      << "" << false << false;
+        QTest::newRow("blank lines skipped")
+            << L{"clip:\n7\n\n   \n\t\n8\n\n", "paste:ctrl+v"} << L{"7", "8"} << ""
+            << "" << false << false;
+        QTest::newRow("a single value with its line break")
+            << L{"clip:9.25\r\n", "paste:ctrl+v"} << L{"9.25"} << ""
+            << "" << false << false;
+        QTest::newRow("while editing: first line replaces the item")
+            << L{"enter:1", "enter:2", "enter:3", "select:1", "edit", "clip:7\n8", "paste:ctrl+v"}
+            << L{"1", "7", "3", "8"} << ""
+            << "" << false << false;
+        QTest::newRow("while editing, bad line: edit goes on")
+            << L{"enter:1", "enter:2", "select:0", "edit", "clip:5\n-1", "paste:ctrl+v"}
+            << L{"1", "2"} << "-1"
+            << "-1" << true << true;
+        QTest::newRow("good column after a bad one hides the warning")
+            << L{"clip:x\n1", "paste:ctrl+v", "clip:2\n3", "paste:ctrl+v"} << L{"2", "3"} << ""
+            << "" << false << false;
+        QTest::newRow("without a line break: pasted into the field")
+            << L{"enter:1", "type:1", "clip:2.5", "paste:ctrl+v"} << L{"1"} << "12.5"
+            << "" << false << false;
+        QTest::newRow("without a line break, from the menu")
+            << L{"type:3", "clip:.5", "paste:menu"} << L{} << "3.5"
+            << "" << false << false;
+        QTest::newRow("only blank lines: nothing happens")
+            << L{"enter:1", "type:4", "clip: \n\n", "paste:ctrl+v"} << L{"1"} << "4"
+            << "" << false << false;
+        // The field shows a refused line whole, however long.
+        const QString longLine = "1.5" + QString(40000, 'x');
+        QTest::newRow("long refused line kept whole")
+            << L{"clip:1\n" + longLine + "\n", "paste:ctrl+v"} << L{} << longLine << longLine
+            << true << false;
+    }
+    void pasting() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, items);
+        QFETCH(QString, field);
+        QFETCH(QString, selectedText);
+        QFETCH(bool, warning);
+        QFETCH(bool, editing);
+        for (const QString& step : steps) Do(step);
+        QCOMPARE(Items(), items);
+        QCOMPARE(form_->Edit11->text(), field);
+        QCOMPARE(form_->Edit11->selectedText(), selectedText);
+        QCOMPARE(form_->Label18->isVisible(), warning);
+        QCOMPARE(Unit1ListState().Editing, editing);
+    }
+
+    // The last pasted value is in view, however long the column.
+    void longColumnEndsInView() {
+        QStringList column;
+        for (int i = 1; i <= 2000; ++i) column << QString::number(i) + ".5";
+        QGuiApplication::clipboard()->setText(column.join("\n"));
+        Paste("ctrl+v");
+        QCOMPARE(form_->ListBox1->Count(), 2000);
+        auto* list = form_->ListBox1;
+        const QRect last = list->visualRect(list->model()->index(1999, 0));
+        QVERIFY(list->viewport()->rect().contains(last));
+    }
+
+    void overflowInAColumnTakesNone() {
+        Enter("3");
+        QGuiApplication::clipboard()->setText("4\n1e400\n5\n");
+        guitest::BoxAnswerer answer("Qarvel Borvanto", form_.get());
+        Paste("ctrl+v");
+        VERIFY_BOX_SHOWN(answer.Seen());
+        QCOMPARE(answer.Seen().text, QString("Gleitkommaüberlauf."));
+        QCOMPARE(Items(), QStringList{"3"});
+        QVERIFY(!form_->Label18->isVisible());
+    }
+
+    // Copy all, clear, paste: the same list again.
+    void copyAllRoundTrip() {
+        const QStringList values{"3", "4.5", "1e2", " 2.50", "007"};
+        for (const QString& v : values) Enter(v);
+        MenuCommand(form_->ListBox1, "copyAllValues");
+        QCOMPARE(QGuiApplication::clipboard()->text(), values.join("\n") + "\n");
+        guitest::Click(Get("Button3"));
+        QCOMPARE(form_->ListBox1->Count(), 0);
+        Paste("ctrl+v");
+        QCOMPARE(Items(), values);
+        QVERIFY(!form_->Label18->isVisible());
+    }
+
+    void copyOneValue() {
+        for (const char* v : {"3", "4.5", "1e2"}) Enter(v);
+        SelectByClick(1);
+        MenuCommand(form_->ListBox1, "copyValue");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("4.5"));
+        // Ctrl+C copies the selected value too.
+        SelectByClick(2);
+        QTest::keyClick(form_->ListBox1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("1e2"));
+    }
+
+    // What cannot be copied is offered disabled.
+    void copyCommandsNeedValues() {
+        auto enabled = [&](const char* command) {
+            OpenContextMenu(form_->ListBox1);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) qFatal("no context menu");
+            const bool on = menu->findChild<QAction*>(command)->isEnabled();
+            menu->close();
+            return on;
+        };
+        QVERIFY(!enabled("copyValue"));
+        QVERIFY(!enabled("copyAllValues"));
+        Enter("1");
+        QVERIFY(!enabled("copyValue"));
+        QVERIFY(enabled("copyAllValues"));
     }
     void sessions() {
         QFETCH(QStringList, steps);
