@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
@@ -64,8 +65,8 @@ class Loader {
         for (const ControlDesc& c : controls_) Bind(c);
         NameFields();
         ChainTabOrder();
-        if (auto* pages = qobject_cast<QTabWidget*>(window_->centralWidget())) {
-            pages->setCurrentWidget(qobject_cast<QWidget*>(map_.value(Q(props_.activePage))));
+        if (pages_ != nullptr) {
+            pages_->setCurrentWidget(qobject_cast<QWidget*>(map_.value(Q(props_.activePage))));
         }
         PlaceWindow();
         return map_;
@@ -81,9 +82,19 @@ class Loader {
         QWidget* parent = c.parent == props_.name ? window_ : Widget(c.parent);
         switch (c.cls) {
             case ControlClass::PageControl: {
-                auto* pages = new QTabWidget(window_);
-                window_->setCentralWidget(pages);
-                w = pages;
+                // The pages fill the client area and never shrink below their
+                // designed size: a window smaller than the form (a small screen,
+                // a large scale) scrolls, so every control stays in reach.
+                auto* scroll = new QScrollArea(window_);
+                scroll->setObjectName(QStringLiteral("ClientScrollArea"));
+                scroll->setFrameShape(QFrame::NoFrame);
+                scroll->setFocusPolicy(Qt::NoFocus);
+                scroll->setWidgetResizable(true);
+                pages_ = new QTabWidget;
+                pages_->setMinimumSize(c.width, c.height);
+                scroll->setWidget(pages_);
+                window_->setCentralWidget(scroll);
+                w = pages_;
                 break;
             }
             case ControlClass::TabSheet: {
@@ -298,17 +309,37 @@ class Loader {
         }
     }
 
-    // The designed client area below the menu bar, centred on the screen.
+    // The designed client area below the menu bar, centred on the screen,
+    // and no larger than the screen's free area leaves room for: a form
+    // larger than that fills the area and scrolls.
     void PlaceWindow() {
         const int menuHeight = window_->menuBar()->sizeHint().height();
-        const QSize size(props_.clientWidth, props_.clientHeight + menuHeight);
-        window_->resize(size);
-        if (props_.position == form::Position::ScreenCenter) {
-            if (QScreen* screen = QGuiApplication::primaryScreen()) {
-                window_->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size,
-                                                         screen->availableGeometry()));
-            }
+        QSize size(props_.clientWidth, props_.clientHeight + menuHeight);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen == nullptr) {
+            window_->resize(size);
+            return;
         }
+        const QRect area = screen->availableGeometry();
+        const QMargins frame = ExpectedFrame();
+        size = size.boundedTo(area.size().shrunkBy(frame));
+        window_->resize(size);
+        if (props_.position != form::Position::ScreenCenter) return;
+        QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area);
+        // Centred, unless that would put the frame over an edge of the area.
+        const QRect inner = area.marginsRemoved(frame);
+        placed.moveLeft(std::clamp(placed.left(), inner.left(), inner.right() + 1 - size.width()));
+        placed.moveTop(std::clamp(placed.top(), inner.top(), inner.bottom() + 1 - size.height()));
+        window_->setGeometry(placed);
+    }
+
+    // The window manager's frame is known only once the window is shown; the
+    // style's title bar and frame widths stand in for it until then.
+    QMargins ExpectedFrame() const {
+        const QStyle* style = window_->style();
+        const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window_);
+        const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window_);
+        return QMargins(border, title + border, border, border);
     }
 
     const QFont& FixedFont() {
@@ -322,6 +353,7 @@ class Loader {
     const HandlerLookup& handlers_;
     ControlMap map_;
     QHash<QString, AnchorLayout*> layouts_;
+    QTabWidget* pages_ = nullptr;
     std::unique_ptr<QFont> fixedFont_;
 };
 

@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTimer>
 #include <cstdlib>
@@ -12,6 +14,19 @@ namespace guitest {
 
 void UseOffscreenUnlessAsked() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void UseOffscreenScreen(int width, int height) {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+    // The platform reads its screens from a file; it lives as long as the test.
+    static QTemporaryFile config(QDir::tempPath() + "/borvanto-screen-XXXXXX.json");
+    if (!config.open()) qFatal("cannot write %s", qPrintable(config.fileName()));
+    config.write(QString(R"({"screens":[{"name":"screen","x":0,"y":0,"width":%1,"height":%2}]})")
+                     .arg(width)
+                     .arg(height)
+                     .toUtf8());
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }
 
 namespace {

@@ -26,6 +26,11 @@ namespace guitest {
 // manager.
 void UseOffscreenUnlessAsked();
 
+// On the offscreen platform, a single screen of that many device pixels in
+// place of the platform's default (800 x 600). Call before the application
+// object exists.
+void UseOffscreenScreen(int width, int height);
+
 // Drops the offscreen platform's notes on what it cannot do for lack of a
 // window manager (size hints, raising, grabbing); every other message stays. Called from
 // initTestCase, after QtTest has installed its own message handler.

@@ -215,6 +215,8 @@ class ScaleTest : public QObject {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
     guitest::UseOffscreenUnlessAsked();
+    // Room for the whole form at every scale: here it is scaled, not fitted.
+    guitest::UseOffscreenScreen(2400, 1600);
     borvanto::platform::Application application(argc, argv);
     borvanto::SetUpApplication(application);
     ScaleTest test;

@@ -1,0 +1,133 @@
+// The window on a screen smaller than the form: a 1400 x 1000 screen, at the
+// scale that QT_SCALE_FACTOR gives (2 when it is not set), where 2 leaves
+// 700 x 500 device-independent pixels. The window opens inside the screen's
+// free area; where the form is larger, it fills that area and every control
+// stays in reach by scrolling and by the Tab key.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <memory>
+
+#include "GuiTest.h"
+#include "Unit1.h"
+#include "platform/ListBox.h"
+
+namespace {
+
+const QSize kDesignedClient(667, 473);
+// What the window manager's frame may take beyond the frame that the
+// platform draws: a title bar.
+const int kFrameAllowance = 48;
+
+}  // namespace
+
+class ScreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+
+    QScrollArea* Scroll() const { return qobject_cast<QScrollArea*>(form_->centralWidget()); }
+
+  private slots:
+    void initTestCase() {
+        guitest::QuietPlatformNotes();
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(Scroll() != nullptr);
+    }
+    void cleanupTestCase() { form_.reset(); }
+
+    void opensInsideTheFreeArea() {
+        const QRect area = form_->screen()->availableGeometry();
+        QVERIFY2(area.contains(form_->frameGeometry()),
+                 qPrintable(QString("frame %1,%2 %3x%4 outside %5x%6")
+                                .arg(form_->frameGeometry().x())
+                                .arg(form_->frameGeometry().y())
+                                .arg(form_->frameGeometry().width())
+                                .arg(form_->frameGeometry().height())
+                                .arg(area.width())
+                                .arg(area.height())));
+    }
+
+    // Each direction on its own: the designed size where it fits, the whole
+    // free area where it does not.
+    void designedSizeOrTheWholeArea() {
+        const QRect area = form_->screen()->availableGeometry();
+        const QSize client = form_->centralWidget()->size();
+        const QSize pages = form_->PageControl1->size();
+        QVERIFY(pages.width() >= kDesignedClient.width());
+        QVERIFY(pages.height() >= kDesignedClient.height());
+        if (client.width() < kDesignedClient.width()) {
+            QVERIFY(form_->frameGeometry().width() >= area.width() - kFrameAllowance);
+        } else {
+            QCOMPARE(client.width(), kDesignedClient.width());
+        }
+        if (client.height() < kDesignedClient.height()) {
+            QVERIFY(form_->frameGeometry().height() >= area.height() - kFrameAllowance);
+        } else {
+            QCOMPARE(client.height(), kDesignedClient.height());
+        }
+        // At scale 2 the 500 pixels high area cannot hold the form.
+        if (form_->devicePixelRatio() == 2) QVERIFY(client.height() < kDesignedClient.height());
+    }
+
+    // The scroll range reaches every control of every page.
+    void everyControlWithinScrollReach_data() {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("volume") << "TabSheet1";
+        QTest::newRow("mass") << "TabSheet3";
+        QTest::newRow("deviation") << "TabSheet2";
+    }
+    void everyControlWithinScrollReach() {
+        QFETCH(QString, page);
+        form_->PageControl1->setCurrentWidget(form_->findChild<QWidget*>(page));
+        QScrollArea* scroll = Scroll();
+        const QSize viewport = scroll->viewport()->size();
+        const QRect reach(0, 0, viewport.width() + scroll->horizontalScrollBar()->maximum(),
+                          viewport.height() + scroll->verticalScrollBar()->maximum());
+        QWidget* sheet = form_->PageControl1->currentWidget();
+        // The controls a user works with (the frames of the group boxes stand
+        // out of their pages by design).
+        for (QWidget* control : sheet->findChildren<QWidget*>()) {
+            const bool used = qobject_cast<QLineEdit*>(control) ||
+                              qobject_cast<QPushButton*>(control) ||
+                              qobject_cast<QPlainTextEdit*>(control) ||
+                              dynamic_cast<borvanto::platform::ListBox*>(control) != nullptr;
+            if (!used) continue;
+            const QRect r(control->mapTo(form_->PageControl1, QPoint(0, 0)), control->size());
+            QVERIFY2(reach.contains(r), qPrintable(control->objectName()));
+        }
+    }
+
+    // Tab brings the control it moves to into sight.
+    void tabScrollsToTheFocus() {
+        form_->PageControl1->setCurrentWidget(form_->findChild<QWidget*>("TabSheet2"));
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Scroll()->verticalScrollBar()->setValue(0);
+        form_->ListBox1->setFocus();
+        QTest::keyClick(form_->ListBox1, Qt::Key_Tab);  // to Memo2, the page's lowest control
+        auto* memo = form_->findChild<QPlainTextEdit*>("Memo2");
+        QCOMPARE(QApplication::focusWidget(), memo);
+        const QRect shown(memo->mapTo(Scroll()->viewport(), QPoint(0, 0)), memo->size());
+        QVERIFY(Scroll()->viewport()->rect().intersects(shown));
+        QVERIFY(Scroll()->viewport()->rect().contains(shown.topLeft()));
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
+    guitest::UseOffscreenUnlessAsked();
+    guitest::UseOffscreenScreen(1400, 1000);
+    borvanto::platform::Application application(argc, argv);
+    borvanto::SetUpApplication(application);
+    ScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screen.moc"
