@@ -16,7 +16,8 @@ execute_process(
     COMMAND_ERROR_IS_FATAL ANY)
 
 # Manual pages and the changelog are installed compressed, without a time
-# stamp in the gzip header, so that two builds give the same package.
+# stamp in the gzip header, so that two builds give the same package. A name
+# may lie in a folder of its own (a translated page: de/borvanto.1).
 function(borvanto_gzip_file source name destination)
     configure_file(${source} ${BORVANTO_PACKAGING_DIR}/${name} @ONLY)
     add_custom_command(
@@ -32,6 +33,8 @@ endfunction()
 borvanto_gzip_file(man/borvanto-calc.1.in borvanto-calc.1 ${CMAKE_INSTALL_MANDIR}/man1)
 if(BORVANTO_WINDOW)
     borvanto_gzip_file(man/borvanto.1.in borvanto.1 ${CMAKE_INSTALL_MANDIR}/man1)
+    # The program speaks German; man shows this page in a German locale.
+    borvanto_gzip_file(man/de/borvanto.1.in de/borvanto.1 ${CMAKE_INSTALL_MANDIR}/de/man1)
 endif()
 borvanto_gzip_file(packaging/changelog.in changelog ${BORVANTO_DOCDIR})
 install(FILES packaging/copyright DESTINATION ${BORVANTO_DOCDIR})

@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 
@@ -13,26 +13,53 @@ namespace {
 
 const char* const kQuitAfterStart = "quit-after-start";
 
-// Qt's options and the program's, described for --help.
+// The program speaks German; so does its help. The text is its own, since
+// Qt's translation of the parser's words is loaded only with the application.
+const char* const kHelp =
+    "Aufruf: borvanto [Optionen]\n"
+    "Qarvel BorVanto: Titration und Standardabweichung, ein Rechner für das Chemielabor.\n"
+    "\n"
+    "Optionen:\n"
+    "  -h, --help            Diese Hilfe zeigen und beenden.\n"
+    "  -v, --version         Die Version zeigen und beenden.\n"
+    "  --quit-after-start    Beenden (Rückgabewert 0), sobald das Fenster einmal\n"
+    "                        gezeigt wurde; prüft, ob das Programm startet.\n"
+    "\n"
+    "Die Optionen von Qt (-platform offscreen, -style NAME, ...) werden ebenfalls\n"
+    "angenommen. Mehr dazu: man borvanto\n";
+
+// Qt's own options, which the application object takes out of the command
+// line later: with a value, and without.
+const char* const kQtValueOptions[] = {
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "geometry",
+    "qwindowtitle",    "title",
+    "qwindowicon",     "icon",
+    "session",         "style",
+    "stylesheet",      "qmljsdebugger",
+    "display",         "name",
+    "visual",
+};
+const char* const kQtFlags[] = {"reverse", "testability", "widgetcount", "qdevel",
+                                "qdebug",  "nograb",      "dograb"};
+
 struct Parser {
     QCommandLineParser parser;
-    // Qt's addHelpOption would also offer --help-all, which needs an
-    // application object; the program answers its help without one.
-    QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
-    QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
+    QCommandLineOption help{{"h", "help"}};
+    QCommandLineOption version{{"v", "version"}};
+    QCommandLineOption quitAfterStart{kQuitAfterStart};
 
     Parser() {
-        parser.addOption(help);
-        parser.addOption(version);
         // -platform and Qt's other one-dash options are words, not letters.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(
-            "Qarvel BorVanto: titration and standard deviation calculator for the chemistry lab.\n"
-            "Qt's own options (-platform offscreen, -style NAME, ...) are accepted as well.");
-        parser.addOption(
-            QCommandLineOption(kQuitAfterStart,
-                               "Quit as soon as the window has been shown once (exit status 0); "
-                               "for checking that the program starts."));
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.addOption(quitAfterStart);
+        for (const char* name : kQtValueOptions) {
+            parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+        }
+        for (const char* name : kQtFlags) parser.addOption(QCommandLineOption(name));
     }
 };
 
@@ -47,36 +74,45 @@ void Write(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+int Refuse(const QString& what) {
+    Write(stderr, QString("borvanto: %1\nHilfe: borvanto --help\n").arg(what));
+    return 2;
+}
+
+// The parser's own words are English; its complaint in the program's words.
+QString Complaint(const QCommandLineParser& parser) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return QString("Unbekannte Option '%1'").arg(parser.unknownOptionNames().first());
+    }
+    const QString error = parser.errorText();
+    const QString option = QRegularExpression("'([^']*)'").match(error).captured(1);
+    if (error.startsWith("Missing value")) {
+        return QString("Der Option '%1' fehlt ihr Wert").arg(option);
+    }
+    if (error.startsWith("Unexpected value")) {
+        return QString("Die Option '%1' nimmt keinen Wert").arg(option);
+    }
+    return error;
+}
+
 }  // namespace
 
-std::optional<int> AnswerInformationOptions(int argc, char** argv) {
+std::optional<int> ReadCommandLine(int argc, char** argv, StartOptions& options) {
     Parser p;
-    // Unknown options may be Qt's own; they are judged once Qt has taken its share.
-    p.parser.parse(Arguments(argc, argv));
+    if (!p.parser.parse(Arguments(argc, argv))) return Refuse(Complaint(p.parser));
+    if (!p.parser.positionalArguments().isEmpty()) {
+        return Refuse(
+            QString("Unerwartetes Argument '%1'").arg(p.parser.positionalArguments().first()));
+    }
     if (p.parser.isSet(p.help)) {
-        // Without an application object Qt cannot name the program itself.
-        Write(stdout, p.parser.helpText().replace("<executable_name>", "borvanto"));
+        Write(stdout, QString::fromUtf8(kHelp));
         return 0;
     }
     if (p.parser.isSet(p.version)) {
         Write(stdout, QString("borvanto %1\n").arg(BORVANTO_VERSION));
         return 0;
     }
-    return std::nullopt;
-}
-
-std::optional<int> ReadStartOptions(StartOptions& options) {
-    Parser p;
-    if (!p.parser.parse(QCoreApplication::arguments())) {
-        Write(stderr, QString("borvanto: %1\nTry 'borvanto --help'.\n").arg(p.parser.errorText()));
-        return 2;
-    }
-    if (!p.parser.positionalArguments().isEmpty()) {
-        Write(stderr, QString("borvanto: unexpected argument '%1'\nTry 'borvanto --help'.\n")
-                          .arg(p.parser.positionalArguments().first()));
-        return 2;
-    }
-    options.quitAfterStart = p.parser.isSet(kQuitAfterStart);
+    options.quitAfterStart = p.parser.isSet(p.quitAfterStart);
     return std::nullopt;
 }
 

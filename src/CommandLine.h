@@ -1,6 +1,8 @@
-// The program's command line: --help and --version are answered on the
-// terminal before any window system is needed; --quit-after-start lets a
-// script check that an installed program starts and shows its window.
+// The program's command line, read before anything else: --help and
+// --version are answered and a bad command line is refused on the terminal,
+// without a window system; --quit-after-start lets a script check that an
+// installed program starts and shows its window. Qt's own options
+// (-platform and the like) are accepted and left to Qt.
 #pragma once
 
 #include <optional>
@@ -11,13 +13,9 @@ struct StartOptions {
     bool quitAfterStart = false;
 };
 
-// Before the application object exists: answers --help and --version and
-// returns the exit code, or returns nothing when the program is to start.
-std::optional<int> AnswerInformationOptions(int argc, char** argv);
-
-// After the application object has taken Qt's own options (-platform and
-// the like): the program's options, or the exit code of a bad command line,
-// reported on standard error.
-std::optional<int> ReadStartOptions(StartOptions& options);
+// Returns the exit code when the program is to end at once (0 after --help
+// and --version, 2 for a bad command line, reported on standard error), or
+// nothing when it is to start with `options`.
+std::optional<int> ReadCommandLine(int argc, char** argv, StartOptions& options);
 
 }  // namespace borvanto

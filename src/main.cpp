@@ -1,6 +1,6 @@
 // The program's entry: floating-point settings and the decimal symbol first,
-// then --help and --version, the application object, its title, the main
-// window, the message loop.
+// then the command line, the application object, its title, the main window,
+// the message loop.
 #include <cstdio>
 
 #include "CommandLine.h"
@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     borvanto::ResetFloatingPoint();
     borvanto::RefreshDecimalPoint();
 
-    if (const auto code = borvanto::AnswerInformationOptions(argc, argv)) return *code;
+    borvanto::StartOptions options;
+    if (const auto code = borvanto::ReadCommandLine(argc, argv, options)) return *code;
     if (!borvanto::platform::DisplayConfigured(argc, argv)) {
         std::fprintf(stderr,
                      "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -27,8 +28,6 @@ int main(int argc, char** argv) {
 
     borvanto::platform::Application application(argc, argv);
     borvanto::SetUpApplication(application);
-    borvanto::StartOptions options;
-    if (const auto code = borvanto::ReadStartOptions(options)) return *code;
 
     TForm1 form;
     Form1 = &form;
