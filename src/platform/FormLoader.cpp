@@ -322,7 +322,12 @@ class Loader {
         }
         const QRect area = screen->availableGeometry();
         const QMargins frame = ExpectedFrame();
-        size = size.boundedTo(area.size().shrunkBy(frame));
+        const QSize room = area.size().shrunkBy(frame);
+        // Where one direction scrolls, its scroll bar takes room from the other.
+        const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+        if (size.height() > room.height()) size.rwidth() += bar;
+        if (size.width() > room.width()) size.rheight() += bar;
+        size = size.boundedTo(room);
         window_->resize(size);
         if (props_.position != form::Position::ScreenCenter) return;
         QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area);

@@ -54,8 +54,9 @@ class ScreenTest : public QObject {
                                 .arg(area.height())));
     }
 
-    // Each direction on its own: the designed size where it fits, the whole
-    // free area where it does not.
+    // Each direction on its own: the designed size, without a scroll bar,
+    // where it fits (wider by the other direction's scroll bar where that
+    // one scrolls); the whole free area where it does not.
     void designedSizeOrTheWholeArea() {
         const QRect area = form_->screen()->availableGeometry();
         const QSize client = form_->centralWidget()->size();
@@ -65,12 +66,16 @@ class ScreenTest : public QObject {
         if (client.width() < kDesignedClient.width()) {
             QVERIFY(form_->frameGeometry().width() >= area.width() - kFrameAllowance);
         } else {
-            QCOMPARE(client.width(), kDesignedClient.width());
+            QVERIFY(!Scroll()->horizontalScrollBar()->isVisible());
         }
         if (client.height() < kDesignedClient.height()) {
             QVERIFY(form_->frameGeometry().height() >= area.height() - kFrameAllowance);
         } else {
-            QCOMPARE(client.height(), kDesignedClient.height());
+            QVERIFY(!Scroll()->verticalScrollBar()->isVisible());
+        }
+        if (!Scroll()->verticalScrollBar()->isVisible() &&
+            !Scroll()->horizontalScrollBar()->isVisible()) {
+            QCOMPARE(client, kDesignedClient);
         }
         // At scale 2 the 500 pixels high area cannot hold the form.
         if (form_->devicePixelRatio() == 2) QVERIFY(client.height() < kDesignedClient.height());
