@@ -1,11 +1,14 @@
 // A long list of measured values stays responsive: adding a value with Enter
 // costs the same whether the list holds 10 or 100,000 values, and
-// "Berechnen" over 100,000 values is quick. Runs the real window on Qt's
+// "Berechnen" over 100,000 values is quick; a pasted column of 10,000
+// values is taken well within a second. Runs the real window on Qt's
 // offscreen platform; each added value is followed by the event processing
 // that lays out and paints the list, as on screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTabWidget>
@@ -68,6 +71,28 @@ void BM_Berechnen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Berechnen)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Ctrl+V in Edit11 with a column of `lines` values on the clipboard, as
+// from a spreadsheet (CR LF line ends), into an empty list; the last value
+// is brought into view.
+void BM_PasteColumn(benchmark::State& state) {
+    auto form = FormWithList(0);
+    QStringList column;
+    for (int i = 0; i < state.range(0); ++i) column << QString::number(10 + (i % 97) * 0.25);
+    QGuiApplication::clipboard()->setText(column.join("\r\n") + "\r\n");
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->Button3Click(nullptr);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+        QCoreApplication::sendEvent(form->Edit11, &press);
+        QCoreApplication::processEvents();
+    }
+    if (form->ListBox1->Count() != state.range(0)) state.SkipWithError("column not taken");
+    state.counters["items"] = form->ListBox1->Count();
+}
+BENCHMARK(BM_PasteColumn)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The offscreen platform notes what it cannot do without a window manager.
 void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
