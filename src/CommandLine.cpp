@@ -23,7 +23,7 @@ const char* const kHelp =
     "  -h, --help            Diese Hilfe zeigen und beenden.\n"
     "  -v, --version         Die Version zeigen und beenden.\n"
     "  --quit-after-start    Beenden (Rückgabewert 0), sobald das Fenster einmal\n"
-    "                        gezeigt wurde; prüft, ob das Programm startet.\n"
+    "                        gezeigt wurde; für Skripte, die den Start prüfen.\n"
     "\n"
     "Die Optionen von Qt (-platform offscreen, -style NAME, ...) werden ebenfalls\n"
     "angenommen. Mehr dazu: man borvanto\n";
