@@ -1,10 +1,7 @@
 // Extended on the x87 unit: a long double, nothing more.
 #pragma once
 
-#include <bit>
 #include <concepts>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "numbers/ExtendedBits.h"
@@ -51,23 +48,11 @@ class Extended {
 };
 
 inline ExtendedBits BitsOf(Extended x) {
-    const long double v = x.Native();
-    unsigned char raw[sizeof v] = {};
-    std::memcpy(raw, &v, sizeof v);
-    ExtendedBits bits{};
-    std::memcpy(&bits.significand, raw, 8);
-    std::memcpy(&bits.signExponent, raw + 8, 2);
-    return bits;
+    return BitsOfNative(x.Native());
 }
 
 constexpr Extended FromBits(ExtendedBits bits) {
-    struct Raw {
-        std::uint64_t significand;
-        std::uint16_t signExponent;
-        std::uint16_t padding[(sizeof(long double) - 10) / 2];
-    };
-    return Extended::FromNative(
-        std::bit_cast<long double>(Raw{bits.significand, bits.signExponent, {}}));
+    return Extended::FromNative(NativeOfBits(bits));
 }
 
 }  // namespace borvanto

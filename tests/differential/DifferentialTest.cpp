@@ -90,15 +90,15 @@ TEST_F(Differential, ReaderAndFormatChains) {
             if (k > 0 && powers[k].significand == 0) continue;
             Check(step, v, powers[k]);
             unsigned f = 0;
-            v = Bits(up ? x87::Mul(Native(v), Native(powers[k]), f)
-                        : x87::Div(Native(v), Native(powers[k]), f));
+            v = BitsOfNative(up ? x87::Mul(NativeOfBits(v), NativeOfBits(powers[k]), f)
+                                : x87::Div(NativeOfBits(v), NativeOfBits(powers[k]), f));
         }
         // The format: × or ÷ a power of ten, frndint, ÷ 10, frndint.
         const ExtendedBits p = BitsOf(kPowersOfTen1[rng() % 32]);
         Check(Op::Mul, v, p);
         Check(Op::Div, v, p);
         unsigned f = 0;
-        const ExtendedBits m = Bits(x87::Mul(Native(v), Native(p), f));
+        const ExtendedBits m = BitsOfNative(x87::Mul(NativeOfBits(v), NativeOfBits(p), f));
         Check(Op::RoundToIntegral, m);
         Check(Op::Div, m, BitsOf(Extended(10)));
         Check(Op::ToInt64, m);
