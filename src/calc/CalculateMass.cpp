@@ -17,6 +17,9 @@ constexpr Extended kMilligramScale = 1e4;  // ... are 4 decimals of a milligram
 
 std::optional<std::string> CalculateMass(const MassFields& f, const LineSink& sink) {
     EnsureFloatSettings();
+    // The designations are the program's established texts and stay as they
+    // are, "die Molasse" and "das Volumen des Titrator" included: they are
+    // not to be corrected.
     if (auto invalid = FirstInvalidField({
             {f.molarMass, "die Molasse"},
             {f.totalVolume, "das Gesamtvolumen der Probe"},

@@ -41,6 +41,9 @@ std::optional<std::string> CalculateVolume(const VolumeFields& f, const LineSink
     EnsureFloatSettings();
     SetDecimalPoint('.');
 
+    // The designations are the program's established texts and stay as they
+    // are, "das Stoffenmengenverhältnis" and "das Volument der Probe"
+    // included: they are not to be corrected.
     if (auto invalid = FirstInvalidField({
             {f.smallestMass, "die minimale Masse"},
             {f.largestMass, "die maximale Masse"},
