@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTexts.h"
 #include "calc/CalculateVolume.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Extended.h"
@@ -23,24 +24,7 @@ namespace {
 
 using borvanto::Extended;
 
-// Typical field texts first, then what the readers meet less often: long
-// mantissas (the 20th digit on is accumulated in extended), large and small
-// exponents (two or three scaling steps).
-const std::vector<std::string> kTexts = {
-    "0.170",
-    "106",
-    "1.0000",
-    "0.025",
-    "0.5",
-    "105.9888",
-    "3.14159265358979",
-    "12345678901234567890123",
-    "0.000123456789012345678901",
-    "6.02214076e23",
-    "1.5e-5",
-    "2.5e-300",
-    "1.7976931348623157e308",
-};
+using borvanto::bench::kTexts;
 
 constexpr int kAll = -1;
 
