@@ -28,7 +28,6 @@ class Extended {
         return x;
     }
     constexpr long double Native() const { return value_; }
-    long double& NativeRef() { return value_; }
 
     friend constexpr Extended operator-(Extended x) { return FromNative(-x.value_); }
     // The magnitude (fabs): as an x87 operation, so the copy stays in x87

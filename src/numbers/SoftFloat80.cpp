@@ -257,10 +257,6 @@ ExtendedBits FromInt(std::int64_t i) {
     return BitsOfUnsigned(magnitude, negative);
 }
 
-ExtendedBits FromUnsigned(std::uint64_t u) {
-    return BitsOfUnsigned(u);
-}
-
 ExtendedBits RoundToIntegral(ExtendedBits a, unsigned& flags) {
     const Kind k = Classify(a);
     ExtendedBits r;

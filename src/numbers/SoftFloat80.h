@@ -28,7 +28,6 @@ double ToDouble(ExtendedBits a, unsigned& flags);
 ExtendedBits FromDouble(double d, unsigned& flags);
 // Exact.
 ExtendedBits FromInt(std::int64_t i);
-ExtendedBits FromUnsigned(std::uint64_t u);
 
 // Nearest integer value, ties to even (frndint).
 ExtendedBits RoundToIntegral(ExtendedBits a, unsigned& flags);

@@ -75,7 +75,7 @@ TEST_F(Differential, ReaderAndFormatChains) {
         // A mantissa of 1 to 19 digits (or one beyond 2^64, a rounded one).
         std::uint64_t digits = rng();
         digits >>= rng() % 64;
-        ExtendedBits v = soft::FromUnsigned(digits);
+        ExtendedBits v = BitsOfUnsigned(digits);
         if (rng() % 4 == 0) {
             unsigned f = 0;
             v = soft::Add(soft::Mul(v, BitsOf(Extended(10)), f), soft::FromInt(rng() % 10), f);
