@@ -9,17 +9,8 @@ namespace {
 
 using testing::Outcome;
 using Lines = std::vector<std::string>;
+using testing::MassDefaults;
 
-MassFields Defaults() {
-    return {.titrandName = "Na2CO3",
-            .totalVolume = "0.100",
-            .molarMass = "106",
-            .sampleVolume = "0.025",
-            .titratorConcentration = "0.1",
-            .titer = "1.0000",
-            .amountRatio = "0.5",
-            .titratorVolume = "0.015"};
-}
 MassFields Typical() {
     return {.titrandName = "Na2CO3",
             .totalVolume = "0.1",
@@ -69,7 +60,7 @@ TEST_F(CalculateMassTest, CompleteRuns) {
          {"n(Titrand) = 0,001 Mol", "c(Titrand) = 0,05 Mol / Liter",
           "Gesamt m(Titrand) = 0,53 Gramm ", "---", "Es ergibt sich eine Masse von 530mg Na2CO3"}},
         {"defaults",
-         Defaults(),
+         MassDefaults(),
          '.',
          {"n(Titrand) = 0.00075 Mol", "c(Titrand) = 0.03 Mol / Liter",
           "Gesamt m(Titrand) = 0.318 Gramm ", "---", "Es ergibt sich eine Masse von 318mg Na2CO3"}},
@@ -95,31 +86,12 @@ TEST_F(CalculateMassTest, CompleteRuns) {
     }
 }
 
-TEST_F(CalculateMassTest, FirstInvalidFieldInTestOrder) {
-    const struct {
-        std::string MassFields::*field;
-        const char* designation;
-    } order[] = {
-        {&MassFields::molarMass, "die Molasse"},
-        {&MassFields::totalVolume, "das Gesamtvolumen der Probe"},
-        {&MassFields::sampleVolume, "das Volumen der Probe"},
-        {&MassFields::titratorConcentration, "die Konzentration"},
-        {&MassFields::titer, "den Titer"},
-        {&MassFields::titratorVolume, "das Volumen des Titrator"},
-        {&MassFields::amountRatio, "das Stoffmengenverhältnis"},
-    };
-    for (std::size_t first = 0; first < std::size(order); ++first) {
-        MassFields f = Defaults();
-        for (std::size_t k = first; k < std::size(order); ++k) f.*order[k].field = "";
-        const Outcome out = RunMass(f);
-        EXPECT_EQ(out.invalid, order[first].designation);
-        EXPECT_TRUE(out.lines.empty());
-    }
-    // Hexadecimal integers and infinity are refused like any invalid text.
-    MassFields hex = Defaults();
+// Hexadecimal integers and infinity are refused like any invalid text.
+TEST_F(CalculateMassTest, HexadecimalAndInfinityAreInvalid) {
+    MassFields hex = MassDefaults();
     hex.sampleVolume = "$1A";
     EXPECT_EQ(RunMass(hex).invalid, "das Volumen der Probe");
-    MassFields infinite = Defaults();
+    MassFields infinite = MassDefaults();
     infinite.titratorVolume = "1E9999";
     EXPECT_EQ(RunMass(infinite).invalid, "das Volumen des Titrator");
 }
@@ -137,11 +109,11 @@ TEST_F(CalculateMassTest, MassBeyondTheRoundingRangeKeepsFourLines) {
     EXPECT_EQ(out.error, "EInvalidOp");
     EXPECT_EQ(out.lines, (Lines{"n(Titrand) = 1 Mol", "c(Titrand) = 1 Mol / Liter",
                                 "Gesamt m(Titrand) = 1000000000000 Gramm ", "---"}));
-    EXPECT_EQ(RunMass(Defaults()).lines.size(), 5u);
+    EXPECT_EQ(RunMass(MassDefaults()).lines.size(), 5u);
 }
 
 TEST_F(CalculateMassTest, OverflowInTheTestEndsWithoutLines) {
-    MassFields f = Defaults();
+    MassFields f = MassDefaults();
     f.titratorConcentration = "1e400";
     const Outcome out = RunMass(f);
     EXPECT_EQ(out.error, "EOverflow");

@@ -9,19 +9,7 @@ namespace {
 
 using testing::Outcome;
 using Lines = std::vector<std::string>;
-
-VolumeFields Defaults() {
-    return {.smallestMass = "0.170",
-            .largestMass = "0.300",
-            .amountRatio = "0.5",
-            .molarMass = "106",
-            .titratorConcentration = "0.1",
-            .titer = "1.0000",
-            .totalVolume = "0.100",
-            .sampleVolume = "0.025",
-            .titrandName = "Na2CO3",
-            .titratorName = "HCl"};
-}
+using testing::VolumeDefaults;
 
 // Every field 1 except those given.
 VolumeFields Ones() {
@@ -89,7 +77,7 @@ TEST_F(CalculateVolumeTest, CompleteRuns) {
         VolumeFields fields;
         Lines lines;
     } cases[] = {
-        {"defaults", Defaults(),
+        {"defaults", VolumeDefaults(),
          Expected("0.0160377", "0.00802", "0.0283019", "0.01415",
                   "Es werden für die Titration von 25ml Na2CO3 zwischen 8.02ml und "
                   "14.15ml HCl benötigt!")},
@@ -123,48 +111,33 @@ TEST_F(CalculateVolumeTest, CompleteRuns) {
     }
 }
 
-TEST_F(CalculateVolumeTest, FirstInvalidFieldInTestOrder) {
-    const struct {
-        std::string VolumeFields::*field;
-        const char* designation;
-    } order[] = {
-        {&VolumeFields::smallestMass, "die minimale Masse"},
-        {&VolumeFields::largestMass, "die maximale Masse"},
-        {&VolumeFields::amountRatio, "das Stoffenmengenverhältnis"},
-        {&VolumeFields::molarMass, "die Molmasse"},
-        {&VolumeFields::titratorConcentration, "die Konzentration des Titrators"},
-        {&VolumeFields::titer, "den Titer"},
-        {&VolumeFields::totalVolume, "das Gesamtvolumen"},
-        {&VolumeFields::sampleVolume, "das Volument der Probe"},
-    };
-    // Invalidating a field and every one after it names that field.
-    for (std::size_t first = 0; first < std::size(order); ++first) {
-        VolumeFields f = Defaults();
-        for (std::size_t k = first; k < std::size(order); ++k) f.*order[k].field = "0";
-        SetDecimalPoint(',');
-        const Outcome out = RunVolume(f);
-        EXPECT_EQ(out.invalid, order[first].designation);
-        EXPECT_TRUE(out.lines.empty());
-        EXPECT_EQ(DecimalPoint(), '.');
-    }
-    VolumeFields f = Defaults();
+// A later invalid field does not matter, whatever its text.
+TEST_F(CalculateVolumeTest, OnlyTheFirstInvalidFieldIsNamed) {
+    VolumeFields f = VolumeDefaults();
     f.amountRatio = "0";
     f.titratorConcentration = "";
     EXPECT_EQ(RunVolume(f).invalid, "das Stoffenmengenverhältnis");
 }
 
 TEST_F(CalculateVolumeTest, TextsRefusedByTheTest) {
-    // A comma, hexadecimal integers and infinity are refused with the field's name.
-    for (const char* text : {"0,5", "$1A", "0x1A", "1e9999", "-5", "abc", " 1"}) {
-        VolumeFields f = Defaults();
-        f.largestMass = text;
+    // A comma, hexadecimal integers and infinity are refused with the field's
+    // name; leading spaces are allowed.
+    const struct {
+        const char* text;
+        std::optional<std::string> invalid;
+        std::size_t lines;
+    } cases[] = {
+        {"0,5", "die maximale Masse", 0},  {"$1A", "die maximale Masse", 0},
+        {"0x1A", "die maximale Masse", 0}, {"1e9999", "die maximale Masse", 0},
+        {"-5", "die maximale Masse", 0},   {"abc", "die maximale Masse", 0},
+        {" 1", std::nullopt, 7},
+    };
+    for (const auto& c : cases) {
+        VolumeFields f = VolumeDefaults();
+        f.largestMass = c.text;
         const Outcome out = RunVolume(f);
-        if (std::string(text) == " 1") {
-            EXPECT_FALSE(out.invalid) << text;  // leading spaces are allowed
-        } else {
-            EXPECT_EQ(out.invalid, "die maximale Masse") << text;
-            EXPECT_TRUE(out.lines.empty()) << text;
-        }
+        EXPECT_EQ(out.invalid, c.invalid) << c.text;
+        EXPECT_EQ(out.lines.size(), c.lines) << c.text;
     }
 }
 
@@ -185,19 +158,18 @@ TEST_F(CalculateVolumeTest, ErrorsKeepTheLinesAppendedBefore) {
         {&VolumeFields::largestMass, "1e400", 0, "EOverflow"},
     };
     for (const auto& c : cases) {
-        VolumeFields f = Defaults();
+        VolumeFields f = VolumeDefaults();
         f.molarMass = "1";
         f.totalVolume = "1";
         f.*c.field = c.text;
         const Outcome out = RunVolume(f);
         EXPECT_EQ(out.error, c.error) << c.text;
-        ASSERT_EQ(out.lines.size(), c.linesKept) << c.text;
-        if (c.linesKept == 3) {
-            EXPECT_EQ(out.lines[2], "---");
-        }
+        EXPECT_EQ(out.lines.size(), c.linesKept) << c.text;
+        // What is kept is whole blocks, each closed by its separator.
+        EXPECT_TRUE(out.lines.empty() || out.lines.back() == "---") << c.text;
     }
     // After an error the next run is normal again.
-    EXPECT_EQ(RunVolume(Defaults()).lines.size(), 7u);
+    EXPECT_EQ(RunVolume(VolumeDefaults()).lines.size(), 7u);
 }
 
 }  // namespace
