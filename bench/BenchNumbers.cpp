@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchTexts.h"
+#include "Unit1Form.h"
 #include "calc/CalculateVolume.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Extended.h"
@@ -160,8 +161,8 @@ BENCHMARK(BM_snprintf_17Le_string)->Arg(kAll);
 // thirteen reads, two roundings each for two masses, seven lines.
 
 void BM_CalculateVolume(benchmark::State& state) {
-    const borvanto::VolumeFields fields{"0.170",  "0.300", "0.5",   "106",    "0.1",
-                                        "1.0000", "0.100", "0.025", "Na2CO3", "HCl"};
+    const auto fields =
+        borvanto::ReadFields(borvanto::kVolumeFieldTable, borvanto::FormDefaultText);
     std::size_t characters = 0;
     const borvanto::LineSink sink = [&](const std::string& line) { characters += line.size(); };
     for (auto _ : state) {
