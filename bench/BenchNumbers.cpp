@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchTexts.h"
+#include "Unit1Form.h"
 #include "calc/CalculateVolume.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Extended.h"
@@ -23,24 +25,7 @@ namespace {
 
 using borvanto::Extended;
 
-// Typical field texts first, then what the readers meet less often: long
-// mantissas (the 20th digit on is accumulated in extended), large and small
-// exponents (two or three scaling steps).
-const std::vector<std::string> kTexts = {
-    "0.170",
-    "106",
-    "1.0000",
-    "0.025",
-    "0.5",
-    "105.9888",
-    "3.14159265358979",
-    "12345678901234567890123",
-    "0.000123456789012345678901",
-    "6.02214076e23",
-    "1.5e-5",
-    "2.5e-300",
-    "1.7976931348623157e308",
-};
+using borvanto::bench::kTexts;
 
 constexpr int kAll = -1;
 
@@ -176,8 +161,8 @@ BENCHMARK(BM_snprintf_17Le_string)->Arg(kAll);
 // thirteen reads, two roundings each for two masses, seven lines.
 
 void BM_CalculateVolume(benchmark::State& state) {
-    const borvanto::VolumeFields fields{"0.170",  "0.300", "0.5",   "106",    "0.1",
-                                        "1.0000", "0.100", "0.025", "Na2CO3", "HCl"};
+    const auto fields =
+        borvanto::ReadFields(borvanto::kVolumeFieldTable, borvanto::FormDefaultText);
     std::size_t characters = 0;
     const borvanto::LineSink sink = [&](const std::string& line) { characters += line.size(); };
     for (auto _ : state) {

@@ -76,15 +76,13 @@ Outcome Run(const Fields& fields, Calculate calculate, char point) {
 
 // One calculation page: fields from the bytes (the rest keep the form's
 // defaults), run twice, and for an error compared with the defaults' run.
-template <class Fields, class Calculate>
-void CheckPage(FuzzedDataProvider& in,
-               std::vector<std::pair<const char*, std::string Fields::*>> map,
+template <class Fields, std::size_t N, class Calculate>
+void CheckPage(FuzzedDataProvider& in, const borvanto::FieldTable<Fields, N>& table,
                std::size_t completeLines, Calculate calculate, char point) {
-    Fields defaults;
-    for (auto& [name, member] : map) defaults.*member = borvanto::FormDefaultText(name);
+    const Fields defaults = borvanto::ReadFields(table, borvanto::FormDefaultText);
     Fields fields = defaults;
-    for (auto& [name, member] : map)
-        if (in.ConsumeBool()) fields.*member = in.ConsumeRandomLengthString(kMaxText);
+    for (const borvanto::NamedField<Fields>& field : table)
+        if (in.ConsumeBool()) fields.*field.member = in.ConsumeRandomLengthString(kMaxText);
 
     const Outcome first = Run(fields, calculate, point);
     Expect(Run(fields, calculate, point) == first, "a second run from a fresh state differs");
@@ -108,33 +106,11 @@ void CheckPage(FuzzedDataProvider& in,
 }
 
 void CheckVolume(FuzzedDataProvider& in, char point) {
-    using F = borvanto::VolumeFields;
-    CheckPage<F>(in,
-                 {{"Edit1", &F::Edit1},
-                  {"Edit2", &F::Edit2},
-                  {"Edit3", &F::Edit3},
-                  {"Edit4", &F::Edit4},
-                  {"Edit5", &F::Edit5},
-                  {"Edit6", &F::Edit6},
-                  {"Edit7", &F::Edit7},
-                  {"Edit8", &F::Edit8},
-                  {"Edit9", &F::Edit9},
-                  {"Edit10", &F::Edit10}},
-                 7, borvanto::CalculateVolume, point);
+    CheckPage(in, borvanto::kVolumeFieldTable, 7, borvanto::CalculateVolume, point);
 }
 
 void CheckMass(FuzzedDataProvider& in, char point) {
-    using F = borvanto::MassFields;
-    CheckPage<F>(in,
-                 {{"Edit12", &F::Edit12},
-                  {"Edit13", &F::Edit13},
-                  {"Edit14", &F::Edit14},
-                  {"Edit15", &F::Edit15},
-                  {"Edit17", &F::Edit17},
-                  {"Edit18", &F::Edit18},
-                  {"Edit19", &F::Edit19},
-                  {"Edit20", &F::Edit20}},
-                 5, borvanto::CalculateMass, point);
+    CheckPage(in, borvanto::kMassFieldTable, 5, borvanto::CalculateMass, point);
 }
 
 Outcome RunDeviation(const std::vector<std::string>& items, char point) {

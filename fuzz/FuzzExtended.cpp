@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "BothImplementations.h"
 #include "numbers/FloatSettings.h"
@@ -17,15 +16,7 @@ namespace {
 using namespace borvanto;
 using namespace borvanto::differential;
 
-constexpr std::size_t kOperandBytes = 10;
-constexpr std::size_t kStepBytes = 1 + 2 * kOperandBytes;
-
-ExtendedBits Operand(const std::uint8_t* p) {
-    ExtendedBits b;
-    std::memcpy(&b.significand, p, 8);
-    std::memcpy(&b.signExponent, p + 8, 2);
-    return b;
-}
+constexpr std::size_t kStepBytes = 1 + 2 * kPatternBytes;
 
 }  // namespace
 
@@ -37,8 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     for (std::size_t at = 0; at + kStepBytes <= size; at += kStepBytes) {
         const auto op = static_cast<Op>(data[at] % kOps);
-        const ExtendedBits a = Operand(data + at + 1);
-        const ExtendedBits b = Operand(data + at + 1 + kOperandBytes);
+        const ExtendedBits a = BitsOfBytes(data + at + 1);
+        const ExtendedBits b = BitsOfBytes(data + at + 1 + kPatternBytes);
         Outcome hard, soft;
         Run(op, a, b, hard, soft);
         if (!(hard == soft)) {

@@ -5,13 +5,13 @@
 // FormatNumber. Every check is a property that a fault in the readers or the
 // format would break; a violation prints what broke and the bytes involved and
 // aborts, which libFuzzer records as a crash.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -24,8 +24,6 @@
 namespace {
 
 using borvanto::Extended;
-
-constexpr std::size_t kExtendedBytes = 10;
 
 void PrintBytes(const char* label, const void* data, std::size_t size) {
     std::fprintf(stderr, "%s (%zu bytes): ", label, size);
@@ -43,11 +41,8 @@ void PrintBytes(const char* label, const void* data, std::size_t size) {
 [[noreturn]] void FailFormat(const char* what, Extended x, const std::string& written) {
     std::fprintf(stderr, "\nproperty violated: %s\nFormatNumber wrote \"%s\"\n", what,
                  written.c_str());
-    const borvanto::ExtendedBits bits = borvanto::BitsOf(x);
-    unsigned char raw[kExtendedBytes];
-    std::memcpy(raw, &bits.significand, 8);
-    std::memcpy(raw + 8, &bits.signExponent, 2);
-    PrintBytes("value bits", raw, kExtendedBytes);
+    const borvanto::PatternBytes raw = borvanto::BytesOf(borvanto::BitsOf(x));
+    PrintBytes("value bits", raw.data(), raw.size());
     std::abort();
 }
 
@@ -64,14 +59,7 @@ bool SameBits(Extended a, Extended b) {
 // The checks compute in long double, the x87 format on the processors the
 // fuzzer runs on.
 long double Native(Extended x) {
-    static_assert(std::numeric_limits<long double>::digits == 64);
-    const borvanto::ExtendedBits bits = borvanto::BitsOf(x);
-    unsigned char raw[sizeof(long double)] = {};
-    std::memcpy(raw, &bits.significand, 8);
-    std::memcpy(raw + 8, &bits.signExponent, 2);
-    long double v;
-    std::memcpy(&v, raw, sizeof v);
-    return v;
+    return borvanto::NativeOfBits(borvanto::BitsOf(x));
 }
 
 // What a reader did with a text: a value, a rejection, or one of the errors
@@ -222,16 +210,16 @@ void CheckFormat(Extended x) {
     if (!ParseFormatted(written, '.', layout, why)) FailFormat(why, x, written);
 
     // What the bits say the text must be.
-    const std::uint64_t significand = borvanto::BitsOf(x).significand;
-    const std::uint16_t signExponent = borvanto::BitsOf(x).signExponent;
-    const int field = signExponent & 0x7FFF;
-    const bool negative = (signExponent & 0x8000) != 0;
-    const bool integerBit = (significand >> 63) != 0;
+    const borvanto::ExtendedBits bits = borvanto::BitsOf(x);
+    const std::uint64_t significand = bits.significand;
+    const int field = borvanto::ExponentField(bits);
+    const bool negative = borvanto::SignBit(bits);
+    const bool integerBit = (significand & borvanto::kIntegerBit) != 0;
     Layout::Kind kind = Layout::kNumber;
     if (field == 0)
         kind = Layout::kZero;
-    else if (field == 0x7FFF)
-        kind = significand == std::uint64_t{1} << 63 ? Layout::kInfinity : Layout::kNaN;
+    else if (field == borvanto::kExponentMask)
+        kind = significand == borvanto::kIntegerBit ? Layout::kInfinity : Layout::kNaN;
     else if (!integerBit)
         kind = Layout::kNaN;  // an unnormal is no number to the x87 either
     if (layout.kind != kind) FailFormat("zero, INF, NAN or a number: wrong kind", x, written);
@@ -385,12 +373,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckReaders(text);
 
-    unsigned char raw[kExtendedBytes] = {};
-    std::memcpy(raw, data, size < kExtendedBytes ? size : kExtendedBytes);
-    borvanto::ExtendedBits bits;
-    std::memcpy(&bits.significand, raw, 8);
-    std::memcpy(&bits.signExponent, raw + 8, 2);
-    CheckFormat(borvanto::FromBits(bits));
+    borvanto::PatternBytes raw{};
+    std::memcpy(raw.data(), data, std::min(size, raw.size()));
+    CheckFormat(borvanto::FromBits(borvanto::BitsOfBytes(raw.data())));
     return 0;
 }
 #endif

@@ -162,19 +162,23 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     });
 }
 
+namespace {
+
+// A calculation's fields as its page shows them now: each control carries its
+// field's name as object name.
+template <class Fields, std::size_t N>
+Fields PageFields(const TForm1& form, const borvanto::FieldTable<Fields, N>& table) {
+    return borvanto::ReadFields(table, [&form](std::string_view name) {
+        return Text(form.findChild<QLineEdit*>(QLatin1String(name.data(), name.size())));
+    });
+}
+
+}  // namespace
+
 void TForm1::Button1Click(QObject*) {
     // The calculation establishes the floating-point settings itself.
     Memo1->clear();
-    const borvanto::VolumeFields fields{.Edit1 = Text(Edit1),
-                                        .Edit2 = Text(Edit2),
-                                        .Edit3 = Text(Edit3),
-                                        .Edit4 = Text(Edit4),
-                                        .Edit5 = Text(Edit5),
-                                        .Edit6 = Text(Edit6),
-                                        .Edit7 = Text(Edit7),
-                                        .Edit8 = Text(Edit8),
-                                        .Edit9 = Text(Edit9),
-                                        .Edit10 = Text(Edit10)};
+    const auto fields = PageFields(*this, borvanto::kVolumeFieldTable);
     if (auto designation = borvanto::CalculateVolume(fields, Lines(Memo1))) {
         ShowInvalidValue(*designation);
     }
@@ -183,14 +187,7 @@ void TForm1::Button1Click(QObject*) {
 void TForm1::Button6Click(QObject*) {
     // The calculation establishes the floating-point settings itself.
     Memo3->clear();
-    const borvanto::MassFields fields{.Edit12 = Text(Edit12),
-                                      .Edit13 = Text(Edit13),
-                                      .Edit14 = Text(Edit14),
-                                      .Edit15 = Text(Edit15),
-                                      .Edit17 = Text(Edit17),
-                                      .Edit18 = Text(Edit18),
-                                      .Edit19 = Text(Edit19),
-                                      .Edit20 = Text(Edit20)};
+    const auto fields = PageFields(*this, borvanto::kMassFieldTable);
     if (auto designation = borvanto::CalculateMass(fields, Lines(Memo3))) {
         ShowInvalidValue(*designation);
     }

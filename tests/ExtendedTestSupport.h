@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "numbers/Extended.h"
@@ -11,11 +10,7 @@
 namespace borvanto::testing {
 
 inline std::string Hex(Extended x) {
-    const ExtendedBits b = BitsOf(x);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04x:%016llx", static_cast<unsigned>(b.signExponent),
-                  static_cast<unsigned long long>(b.significand));
-    return text;
+    return HexOf(BitsOf(x), ":");
 }
 
 // Same bits, so +0 and -0 differ and the last significand bit counts.

@@ -17,39 +17,42 @@ constexpr Extended kMilligramScale = 1e4;  // ... are 4 decimals of a milligram
 
 std::optional<std::string> CalculateMass(const MassFields& f, const LineSink& sink) {
     EnsureFloatSettings();
+    // The designations are the program's established texts and stay as they
+    // are, "die Molasse" and "das Volumen des Titrator" included: they are
+    // not to be corrected.
     if (auto invalid = FirstInvalidField({
-            {f.Edit14, "die Molasse"},
-            {f.Edit13, "das Gesamtvolumen der Probe"},
-            {f.Edit15, "das Volumen der Probe"},
-            {f.Edit17, "die Konzentration"},
-            {f.Edit18, "den Titer"},
-            {f.Edit20, "das Volumen des Titrator"},
-            {f.Edit19, "das Stoffmengenverhältnis"},
+            {f.molarMass, "die Molasse"},
+            {f.totalVolume, "das Gesamtvolumen der Probe"},
+            {f.sampleVolume, "das Volumen der Probe"},
+            {f.titratorConcentration, "die Konzentration"},
+            {f.titer, "den Titer"},
+            {f.titratorVolume, "das Volumen des Titrator"},
+            {f.amountRatio, "das Stoffmengenverhältnis"},
         }))
         return invalid;
 
-    const Extended titratorConcentration = TextToNumber(f.Edit17);
-    const Extended titer = TextToNumber(f.Edit18);
+    const Extended titratorConcentration = TextToNumber(f.titratorConcentration);
+    const Extended titer = TextToNumber(f.titer);
     const Extended strength = Mul(titratorConcentration, titer);
-    const Extended titratorAmount = Mul(strength, TextToNumber(f.Edit20));
-    const Extended amount = Mul(titratorAmount, TextToNumber(f.Edit19));
+    const Extended titratorAmount = Mul(strength, TextToNumber(f.titratorVolume));
+    const Extended amount = Mul(titratorAmount, TextToNumber(f.amountRatio));
     sink("n(Titrand) = " + FormatNumber(amount) + " Mol");
 
     // The total volume is read here as well but does not enter the sample's
     // concentration.
-    [[maybe_unused]] const Extended totalVolume = TextToNumber(f.Edit13);
-    const Extended concentration = Div(amount, TextToNumber(f.Edit15));
+    [[maybe_unused]] const Extended totalVolume = TextToNumber(f.totalVolume);
+    const Extended concentration = Div(amount, TextToNumber(f.sampleVolume));
 
-    const Extended total = TextToNumber(f.Edit13);
-    const Extended sample = TextToNumber(f.Edit15);
+    const Extended total = TextToNumber(f.totalVolume);
+    const Extended sample = TextToNumber(f.sampleVolume);
     const Extended volumeRatio = Div(total, sample);
-    const Extended mass = Mul(Mul(amount, volumeRatio), TextToNumber(f.Edit14));
+    const Extended mass = Mul(Mul(amount, volumeRatio), TextToNumber(f.molarMass));
     sink("c(Titrand) = " + FormatNumber(concentration) + " Mol / Liter");
     sink("Gesamt m(Titrand) = " + FormatNumber(mass) + " Gramm ");
     sink("---");
 
     const Extended milligrams = RoundToDecimals(mass, kMassScale, kMilligramScale);
-    sink("Es ergibt sich eine Masse von " + FormatNumber(milligrams) + "mg " + f.Edit12);
+    sink("Es ergibt sich eine Masse von " + FormatNumber(milligrams) + "mg " + f.titrandName);
     return std::nullopt;
 }
 

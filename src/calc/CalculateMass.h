@@ -4,20 +4,33 @@
 #include <optional>
 #include <string>
 
+#include "calc/FieldTable.h"
 #include "calc/LineSink.h"
 
 namespace borvanto {
 
 struct MassFields {
-    std::string Edit12;  // titrand name
-    std::string Edit13;  // total volume, L
-    std::string Edit14;  // molar mass, g/mol
-    std::string Edit15;  // sample volume, L
-    std::string Edit17;  // titrator concentration, mol/L
-    std::string Edit18;  // titer
-    std::string Edit19;  // ratio n(titrand) / n(titrator)
-    std::string Edit20;  // titrator volume used, L
+    std::string titrandName;
+    std::string totalVolume;            // L
+    std::string molarMass;              // g/mol
+    std::string sampleVolume;           // L
+    std::string titratorConcentration;  // mol/L
+    std::string titer;
+    std::string amountRatio;     // n(titrand) / n(titrator)
+    std::string titratorVolume;  // used, L
 };
+
+inline constexpr FieldTable<MassFields, 8> kMassFieldTable = {{
+    {"Edit12", &MassFields::titrandName},
+    {"Edit13", &MassFields::totalVolume},
+    {"Edit14", &MassFields::molarMass},
+    {"Edit15", &MassFields::sampleVolume},
+    {"Edit17", &MassFields::titratorConcentration},
+    {"Edit18", &MassFields::titer},
+    {"Edit19", &MassFields::amountRatio},
+    {"Edit20", &MassFields::titratorVolume},
+}};
+static_assert(NamesEveryMemberOnce(kMassFieldTable));
 
 // Returns the designation of the first invalid field (nothing appended), or
 // nothing after appending the five lines. Errors propagate with the lines

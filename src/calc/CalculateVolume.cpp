@@ -23,12 +23,12 @@ void AppendForMass(const VolumeFields& f, const std::string& mass, Extended stre
     // Reads are sequenced one statement each: the first text that fails to
     // read is the one reported.
     const Extended m = LocaleTextToNumber(mass);
-    const Extended molarMass = LocaleTextToNumber(f.Edit4);
+    const Extended molarMass = LocaleTextToNumber(f.molarMass);
     const Extended perMolarMass = Div(m, molarMass);
-    const Extended c = Div(perMolarMass, LocaleTextToNumber(f.Edit7));
-    const Extended amount = Mul(LocaleTextToNumber(f.Edit8), c);
+    const Extended c = Div(perMolarMass, LocaleTextToNumber(f.totalVolume));
+    const Extended amount = Mul(LocaleTextToNumber(f.sampleVolume), c);
     const Extended cShown = RoundToDecimals(c, kConcentrationScale, kConcentrationScale);
-    const Extended volume = Div(Div(amount, LocaleTextToNumber(f.Edit3)), strength);
+    const Extended volume = Div(Div(amount, LocaleTextToNumber(f.amountRatio)), strength);
     volumeShown = RoundToDecimals(volume, kVolumeScale, kVolumeScale);
     sink(std::string(concentrationLabel) + FormatNumber(cShown) + " Mol / Liter");
     sink(std::string(volumeLabel) + FormatNumber(volumeShown) + " Liter für Probe");
@@ -41,36 +41,39 @@ std::optional<std::string> CalculateVolume(const VolumeFields& f, const LineSink
     EnsureFloatSettings();
     SetDecimalPoint('.');
 
+    // The designations are the program's established texts and stay as they
+    // are, "das Stoffenmengenverhältnis" and "das Volument der Probe"
+    // included: they are not to be corrected.
     if (auto invalid = FirstInvalidField({
-            {f.Edit1, "die minimale Masse"},
-            {f.Edit2, "die maximale Masse"},
-            {f.Edit3, "das Stoffenmengenverhältnis"},
-            {f.Edit4, "die Molmasse"},
-            {f.Edit5, "die Konzentration des Titrators"},
-            {f.Edit6, "den Titer"},
-            {f.Edit7, "das Gesamtvolumen"},
-            {f.Edit8, "das Volument der Probe"},
+            {f.smallestMass, "die minimale Masse"},
+            {f.largestMass, "die maximale Masse"},
+            {f.amountRatio, "das Stoffenmengenverhältnis"},
+            {f.molarMass, "die Molmasse"},
+            {f.titratorConcentration, "die Konzentration des Titrators"},
+            {f.titer, "den Titer"},
+            {f.totalVolume, "das Gesamtvolumen"},
+            {f.sampleVolume, "das Volument der Probe"},
         }))
         return invalid;
 
-    const Extended concentration = LocaleTextToNumber(f.Edit5);
-    const Extended titer = LocaleTextToNumber(f.Edit6);
+    const Extended concentration = LocaleTextToNumber(f.titratorConcentration);
+    const Extended titer = LocaleTextToNumber(f.titer);
     const Extended strength = Mul(titer, concentration);
 
     Extended volumeMin = 0;
     Extended volumeMax = 0;
-    AppendForMass(f, f.Edit1, strength, "c(Titrand-min)  = ", "V(Titrator-min) = ", volumeMin,
-                  sink);
-    AppendForMass(f, f.Edit2, strength, "c(Titrand-max)  = ", "V(Titrator-max) = ", volumeMax,
+    AppendForMass(f, f.smallestMass, strength,
+                  "c(Titrand-min)  = ", "V(Titrator-min) = ", volumeMin, sink);
+    AppendForMass(f, f.largestMass, strength, "c(Titrand-max)  = ", "V(Titrator-max) = ", volumeMax,
                   sink);
 
     std::string sentence = "Es werden für die Titration von ";
-    sentence += FormatNumber(Mul(LocaleTextToNumber(f.Edit8), kMillilitresPerLitre));
-    sentence += "ml " + f.Edit9 + " zwischen ";
+    sentence += FormatNumber(Mul(LocaleTextToNumber(f.sampleVolume), kMillilitresPerLitre));
+    sentence += "ml " + f.titrandName + " zwischen ";
     sentence += FormatNumber(Mul(volumeMin, kMillilitresPerLitre));
     sentence += "ml und ";
     sentence += FormatNumber(Mul(volumeMax, kMillilitresPerLitre));
-    sentence += "ml " + f.Edit10 + " benötigt!";
+    sentence += "ml " + f.titratorName + " benötigt!";
     sink(sentence);
     return std::nullopt;
 }

@@ -5,22 +5,37 @@
 #include <optional>
 #include <string>
 
+#include "calc/FieldTable.h"
 #include "calc/LineSink.h"
 
 namespace borvanto {
 
 struct VolumeFields {
-    std::string Edit1;   // smallest mass, g
-    std::string Edit2;   // largest mass, g
-    std::string Edit3;   // ratio n(titrand) / n(titrator)
-    std::string Edit4;   // molar mass, g/mol
-    std::string Edit5;   // titrator concentration, mol/L
-    std::string Edit6;   // titer
-    std::string Edit7;   // total volume, L
-    std::string Edit8;   // sample volume, L
-    std::string Edit9;   // titrand name
-    std::string Edit10;  // titrator name
+    std::string smallestMass;           // g
+    std::string largestMass;            // g
+    std::string amountRatio;            // n(titrand) / n(titrator)
+    std::string molarMass;              // g/mol
+    std::string titratorConcentration;  // mol/L
+    std::string titer;
+    std::string totalVolume;   // L
+    std::string sampleVolume;  // L
+    std::string titrandName;
+    std::string titratorName;
 };
+
+inline constexpr FieldTable<VolumeFields, 10> kVolumeFieldTable = {{
+    {"Edit1", &VolumeFields::smallestMass},
+    {"Edit2", &VolumeFields::largestMass},
+    {"Edit3", &VolumeFields::amountRatio},
+    {"Edit4", &VolumeFields::molarMass},
+    {"Edit5", &VolumeFields::titratorConcentration},
+    {"Edit6", &VolumeFields::titer},
+    {"Edit7", &VolumeFields::totalVolume},
+    {"Edit8", &VolumeFields::sampleVolume},
+    {"Edit9", &VolumeFields::titrandName},
+    {"Edit10", &VolumeFields::titratorName},
+}};
+static_assert(NamesEveryMemberOnce(kVolumeFieldTable));
 
 // Sets DecimalPoint to "." first. Returns the designation of the first invalid
 // field (nothing appended), or nothing after appending the seven lines. Errors

@@ -21,14 +21,6 @@ namespace borvanto {
 
 static_assert(std::is_trivially_copyable_v<Extended>);
 
-inline int ExponentField(Extended x) {
-    return BitsOf(x).signExponent & 0x7FFF;
-}
-
-inline bool SignBit(Extended x) {
-    return (BitsOf(x).signExponent & 0x8000) != 0;
-}
-
 // Exact, for every 64-bit unsigned integer.
 constexpr Extended FromUnsigned(std::uint64_t u) {
     return FromBits(BitsOfUnsigned(u));
@@ -42,6 +34,7 @@ class std::numeric_limits<borvanto::Extended> {
     static constexpr E Make(std::uint16_t signExponent, std::uint64_t significand) {
         return borvanto::FromBits({signExponent, significand});
     }
+    static constexpr std::uint16_t kLargestField = borvanto::kExponentMask - 1;
 
   public:
     static constexpr bool is_specialized = true;
@@ -56,14 +49,16 @@ class std::numeric_limits<borvanto::Extended> {
     static constexpr int min_exponent = -16381;
     static constexpr int max_exponent = 16384;
     static constexpr E min() { return Make(0x0001, borvanto::kIntegerBit); }
-    static constexpr E max() { return Make(0x7FFE, ~std::uint64_t{0}); }
-    static constexpr E lowest() { return Make(0xFFFE, ~std::uint64_t{0}); }
+    static constexpr E max() { return Make(kLargestField, ~std::uint64_t{0}); }
+    static constexpr E lowest() {
+        return Make(borvanto::SignExponent(true, kLargestField), ~std::uint64_t{0});
+    }
     static constexpr E denorm_min() { return Make(0x0000, 1); }
-    static constexpr E infinity() { return Make(0x7FFF, borvanto::kIntegerBit); }
+    static constexpr E infinity() { return Make(borvanto::kExponentMask, borvanto::kIntegerBit); }
     static constexpr E quiet_NaN() {
-        return Make(0x7FFF, borvanto::kIntegerBit | borvanto::kQuietBit);
+        return Make(borvanto::kExponentMask, borvanto::kIntegerBit | borvanto::kQuietBit);
     }
     static constexpr E signaling_NaN() {
-        return Make(0x7FFF, borvanto::kIntegerBit | (borvanto::kQuietBit >> 1));
+        return Make(borvanto::kExponentMask, borvanto::kIntegerBit | (borvanto::kQuietBit >> 1));
     }
 };

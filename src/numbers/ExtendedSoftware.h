@@ -31,7 +31,7 @@ class Extended {
     friend constexpr Extended operator-(Extended x) { return FromPattern(soft::Negate(x.bits_)); }
     // The magnitude: the sign bit cleared.
     friend constexpr Extended Abs(Extended x) {
-        x.bits_.signExponent &= 0x7FFF;
+        x.bits_.signExponent &= kExponentMask;
         return x;
     }
     friend bool operator==(Extended a, Extended b) { return Is(a, b, Order::Equal); }

@@ -1,10 +1,7 @@
 // Extended on the x87 unit: a long double, nothing more.
 #pragma once
 
-#include <bit>
 #include <concepts>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "numbers/ExtendedBits.h"
@@ -31,7 +28,6 @@ class Extended {
         return x;
     }
     constexpr long double Native() const { return value_; }
-    long double& NativeRef() { return value_; }
 
     friend constexpr Extended operator-(Extended x) { return FromNative(-x.value_); }
     // The magnitude (fabs): as an x87 operation, so the copy stays in x87
@@ -51,23 +47,11 @@ class Extended {
 };
 
 inline ExtendedBits BitsOf(Extended x) {
-    const long double v = x.Native();
-    unsigned char raw[sizeof v] = {};
-    std::memcpy(raw, &v, sizeof v);
-    ExtendedBits bits{};
-    std::memcpy(&bits.significand, raw, 8);
-    std::memcpy(&bits.signExponent, raw + 8, 2);
-    return bits;
+    return BitsOfNative(x.Native());
 }
 
 constexpr Extended FromBits(ExtendedBits bits) {
-    struct Raw {
-        std::uint64_t significand;
-        std::uint16_t signExponent;
-        std::uint16_t padding[(sizeof(long double) - 10) / 2];
-    };
-    return Extended::FromNative(
-        std::bit_cast<long double>(Raw{bits.significand, bits.signExponent, {}}));
+    return Extended::FromNative(NativeOfBits(bits));
 }
 
 }  // namespace borvanto

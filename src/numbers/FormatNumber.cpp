@@ -37,11 +37,11 @@ std::uint64_t ExpandDigits(Extended magnitude, int& e) {
 
 std::string FormatNumber(Extended x) {
     const ExtendedBits bits = BitsOf(x);
-    const int field = bits.signExponent & 0x7FFF;
-    const bool negative = (bits.signExponent & 0x8000) != 0;
+    const int field = ExponentField(bits);
+    const bool negative = SignBit(bits);
     const bool integerBit = (bits.significand >> 63) != 0;
     if (field == 0) return "0";
-    if (field == 0x7FFF) {
+    if (field == kExponentMask) {
         if (bits.significand == (std::uint64_t{1} << 63)) return negative ? "-INF" : "INF";
         return "NAN";
     }
@@ -49,7 +49,7 @@ std::string FormatNumber(Extended x) {
     if (!integerBit) return "NAN";
 
     // Decimal exponent estimate: floor((field - bias) × log10(2) in 16.16) + 1.
-    int e = ((field - 16383) * 19728 >> 16) + 1;
+    int e = ((field - kExponentBias) * 19728 >> 16) + 1;
     const std::uint64_t m = ExpandDigits(Abs(x), e);
 
     char d[kExpandedDigits];

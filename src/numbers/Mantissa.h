@@ -43,16 +43,15 @@ class Mantissa {
         }
         const int shift = std::countl_zero(significand_);
         return FromBits(
-            {static_cast<std::uint16_t>(kBias + 63 - shift + exponent_), significand_ << shift});
+            {SignExponent(false, kExponentBias + 63 - shift + exponent_), significand_ << shift});
     }
 
   private:
     using Wide = unsigned __int128;
 
-    static constexpr int kBias = 16383;
     // The largest exponent, relative to a 64-bit integer significand, of a
     // finite extended value.
-    static constexpr int kMaxExponent = 0x7FFE - kBias - 63;
+    static constexpr int kMaxExponent = kExponentMask - 1 - kExponentBias - 63;
     // From this exponent on, adding a digit (at most 9) stays below half a unit
     // in the last place and leaves the value as it is; below it the exact sum
     // fits the 128-bit integer.

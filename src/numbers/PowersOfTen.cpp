@@ -9,7 +9,7 @@ namespace {
 // The extended value significand × 2^exponent, for a significand with its
 // leading bit set.
 constexpr Extended P(std::uint64_t significand, int exponent) {
-    return FromBits({static_cast<std::uint16_t>(kExponentBias + 63 + exponent), significand});
+    return FromBits({SignExponent(false, kExponentBias + 63 + exponent), significand});
 }
 
 }  // namespace

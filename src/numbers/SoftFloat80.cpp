@@ -17,7 +17,7 @@ constexpr mpfr_exp_t kEmin = -16444;
 constexpr mpfr_exp_t kEmax = 16384;
 constexpr mpfr_exp_t kSmallestNormal = -16381;
 constexpr mpfr_prec_t kPrecision = 64;
-constexpr ExtendedBits kIndefinite{0xFFFF, kIntegerBit | kQuietBit};
+constexpr ExtendedBits kIndefinite{SignExponent(true, kExponentMask), kIntegerBit | kQuietBit};
 
 static_assert(GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32, "limbs of 32 or 64 bits");
 constexpr int kLimbs = 64 / GMP_NUMB_BITS;
@@ -25,23 +25,19 @@ constexpr int kLimbs = 64 / GMP_NUMB_BITS;
 enum class Kind { Zero, Finite, Infinity, QuietNaN, SignallingNaN, Unsupported };
 
 Kind Classify(ExtendedBits x) {
-    const int field = x.signExponent & 0x7FFF;
+    const int field = ExponentField(x);
     const bool integerBit = (x.significand & kIntegerBit) != 0;
     // Field 0 holds zeros, denormals and pseudo-denormals (integer bit set),
     // which the x87 reads as the value of their significand × 2^-16445.
     if (field == 0) return x.significand == 0 ? Kind::Zero : Kind::Finite;
     if (!integerBit) return Kind::Unsupported;  // unnormals, pseudo-infinities, pseudo-NaNs
-    if (field != 0x7FFF) return Kind::Finite;
+    if (field != kExponentMask) return Kind::Finite;
     if ((x.significand << 1) == 0) return Kind::Infinity;
     return (x.significand & kQuietBit) != 0 ? Kind::QuietNaN : Kind::SignallingNaN;
 }
 
 bool IsNaN(Kind k) {
     return k == Kind::QuietNaN || k == Kind::SignallingNaN;
-}
-
-bool IsNegative(ExtendedBits x) {
-    return (x.signExponent & 0x8000) != 0;
 }
 
 ExtendedBits Quiet(ExtendedBits x) {
@@ -62,13 +58,13 @@ class Number {
 
     // For zeros, finite values and infinities.
     Number(ExtendedBits b, Kind kind) {
-        const int sign = IsNegative(b) ? -1 : 1;
+        const int sign = SignBit(b) ? -1 : 1;
         if (kind == Kind::Zero) {
             mpfr_custom_init_set(x_, sign * MPFR_ZERO_KIND, 0, kPrecision, limbs_);
         } else if (kind == Kind::Infinity) {
             mpfr_custom_init_set(x_, sign * MPFR_INF_KIND, 0, kPrecision, limbs_);
         } else {
-            const int field = b.signExponent & 0x7FFF;
+            const int field = ExponentField(b);
             const int shift = std::countl_zero(b.significand);
             SetSignificand(b.significand << shift);
             const mpfr_exp_t exponent = (field == 0 ? 1 : field) - (kExponentBias - 1) - shift;
@@ -82,12 +78,12 @@ class Number {
 
     ExtendedBits Bits() const {
         const int kind = mpfr_custom_get_kind(x_);
-        const std::uint16_t sign = kind < 0 ? 0x8000 : 0;
-        switch (kind < 0 ? -kind : kind) {
+        const bool negative = kind < 0;
+        switch (negative ? -kind : kind) {
             case MPFR_ZERO_KIND:
-                return {sign, 0};
+                return {SignExponent(negative, 0), 0};
             case MPFR_INF_KIND:
-                return {static_cast<std::uint16_t>(sign | 0x7FFF), kIntegerBit};
+                return {SignExponent(negative, kExponentMask), kIntegerBit};
             case MPFR_REGULAR_KIND:
                 break;
             default:
@@ -96,11 +92,12 @@ class Number {
         const mpfr_exp_t exponent = mpfr_custom_get_exp(x_);
         std::uint64_t significand = Significand();
         if (exponent >= kSmallestNormal)
-            return {static_cast<std::uint16_t>(sign | (exponent + kExponentBias - 1)), significand};
+            return {SignExponent(negative, static_cast<int>(exponent + kExponentBias - 1)),
+                    significand};
         // Subnormal: the bits below the format's last place are zero after
         // mpfr_subnormalize.
         significand >>= kSmallestNormal - exponent;
-        return {sign, significand};
+        return {SignExponent(negative, 0), significand};
     }
 
   private:
@@ -145,7 +142,7 @@ bool NaNOperands(ExtendedBits a, Kind ka, ExtendedBits b, Kind kb, ExtendedBits&
         else if (a.significand != b.significand)
             r = a.significand > b.significand ? a : b;
         else
-            r = IsNegative(a) ? b : a;
+            r = SignBit(a) ? b : a;
     } else {
         r = nanA ? a : b;
     }
@@ -214,7 +211,7 @@ ExtendedBits Sqrt(ExtendedBits a, unsigned& flags) {
     ExtendedBits r;
     if (NaNOperand(a, k, r, flags)) return r;
     if (k == Kind::Zero) return a;  // the root of -0 is -0
-    if (IsNegative(a)) {
+    if (SignBit(a)) {
         flags |= kFlagInvalid;
         return kIndefinite;
     }
@@ -225,7 +222,7 @@ ExtendedBits Sqrt(ExtendedBits a, unsigned& flags) {
 
 double ToDouble(ExtendedBits a, unsigned& flags) {
     const Kind k = Classify(a);
-    const std::uint64_t sign = IsNegative(a) ? std::uint64_t{1} << 63 : 0;
+    const std::uint64_t sign = SignBit(a) ? std::uint64_t{1} << 63 : 0;
     if (k == Kind::Unsupported) {
         flags |= kFlagInvalid;
         return std::bit_cast<double>(std::uint64_t{0xFFF8000000000000});
@@ -260,10 +257,6 @@ ExtendedBits FromInt(std::int64_t i) {
     return BitsOfUnsigned(magnitude, negative);
 }
 
-ExtendedBits FromUnsigned(std::uint64_t u) {
-    return BitsOfUnsigned(u);
-}
-
 ExtendedBits RoundToIntegral(ExtendedBits a, unsigned& flags) {
     const Kind k = Classify(a);
     ExtendedBits r;
@@ -284,7 +277,7 @@ std::int64_t ToInt64(ExtendedBits a, unsigned& flags) {
     }
     unsigned ignored = 0;
     const ExtendedBits n = RoundToIntegral(a, ignored);
-    const int field = n.signExponent & 0x7FFF;
+    const int field = ExponentField(n);
     if (n.significand == 0) return 0;
     // An integral value: significand × 2^(field - bias - 63), below 2^64 only
     // for fields up to bias + 63.
@@ -294,7 +287,7 @@ std::int64_t ToInt64(ExtendedBits a, unsigned& flags) {
         return kIntegerIndefinite;
     }
     const std::uint64_t magnitude = n.significand >> shift;  // shift <= 63: n is at least 1
-    const bool negative = IsNegative(n);
+    const bool negative = SignBit(n);
     const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
     if (magnitude > limit) {
         flags |= kFlagInvalid;

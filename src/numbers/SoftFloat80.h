@@ -28,7 +28,6 @@ double ToDouble(ExtendedBits a, unsigned& flags);
 ExtendedBits FromDouble(double d, unsigned& flags);
 // Exact.
 ExtendedBits FromInt(std::int64_t i);
-ExtendedBits FromUnsigned(std::uint64_t u);
 
 // Nearest integer value, ties to even (frndint).
 ExtendedBits RoundToIntegral(ExtendedBits a, unsigned& flags);
@@ -53,10 +52,10 @@ inline Order Compare(ExtendedBits a, ExtendedBits b) {
         }
     };
     const auto key = [](ExtendedBits x) {
-        int field = x.signExponent & 0x7FFF;
+        int field = ExponentField(x);
         const bool integerBit = (x.significand & kIntegerBit) != 0;
         const bool number =
-            field == 0 || (integerBit && (field != 0x7FFF || (x.significand << 1) == 0));
+            field == 0 || (integerBit && (field != kExponentMask || (x.significand << 1) == 0));
         if (field == 0 && integerBit) field = 1;
         return Key{field, x.significand, number};
     };
@@ -64,15 +63,15 @@ inline Order Compare(ExtendedBits a, ExtendedBits b) {
     const Key kb = key(b);
     if (!ka.number || !kb.number) return Order::Unordered;
     if (ka.zero() && kb.zero()) return Order::Equal;
-    const bool negativeA = (a.signExponent & 0x8000) != 0 && !ka.zero();
-    const bool negativeB = (b.signExponent & 0x8000) != 0 && !kb.zero();
+    const bool negativeA = SignBit(a) && !ka.zero();
+    const bool negativeB = SignBit(b) && !kb.zero();
     if (negativeA != negativeB) return negativeA ? Order::Less : Order::Greater;
     if (ka == kb) return Order::Equal;
     return (ka < kb) != negativeA ? Order::Less : Order::Greater;
 }
 
 constexpr ExtendedBits Negate(ExtendedBits a) {
-    a.signExponent ^= 0x8000;
+    a.signExponent ^= kSignMask;
     return a;
 }
 

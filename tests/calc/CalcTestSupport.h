@@ -1,11 +1,13 @@
-// Runs a calculation into a list of lines and keeps what was appended before
-// an error.
+// The titration pages' default texts, and running a calculation into a list
+// of lines that keeps what was appended before an error.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/CalculateMass.h"
+#include "calc/CalculateVolume.h"
 #include "numbers/Errors.h"
 #include "numbers/FloatSettings.h"
 
@@ -16,6 +18,31 @@ struct Outcome {
     std::optional<std::string> invalid;
     std::string error;  // class of the error that ended the run, or empty
 };
+
+// The form's default texts.
+inline VolumeFields VolumeDefaults() {
+    return {.smallestMass = "0.170",
+            .largestMass = "0.300",
+            .amountRatio = "0.5",
+            .molarMass = "106",
+            .titratorConcentration = "0.1",
+            .titer = "1.0000",
+            .totalVolume = "0.100",
+            .sampleVolume = "0.025",
+            .titrandName = "Na2CO3",
+            .titratorName = "HCl"};
+}
+
+inline MassFields MassDefaults() {
+    return {.titrandName = "Na2CO3",
+            .totalVolume = "0.100",
+            .molarMass = "106",
+            .sampleVolume = "0.025",
+            .titratorConcentration = "0.1",
+            .titer = "1.0000",
+            .amountRatio = "0.5",
+            .titratorVolume = "0.015"};
+}
 
 template <typename Fields, typename Calculate>
 Outcome Run(const Fields& fields, Calculate calculate) {

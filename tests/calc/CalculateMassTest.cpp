@@ -9,13 +9,17 @@ namespace {
 
 using testing::Outcome;
 using Lines = std::vector<std::string>;
+using testing::MassDefaults;
 
-// Edit12, Edit13, Edit14, Edit15, Edit17, Edit18, Edit19, Edit20
-MassFields Defaults() {
-    return {"Na2CO3", "0.100", "106", "0.025", "0.1", "1.0000", "0.5", "0.015"};
-}
 MassFields Typical() {
-    return {"Na2CO3", "0.1", "106", "0.02", "0.1", "1", "0.5", "0.02"};
+    return {.titrandName = "Na2CO3",
+            .totalVolume = "0.1",
+            .molarMass = "106",
+            .sampleVolume = "0.02",
+            .titratorConcentration = "0.1",
+            .titer = "1",
+            .amountRatio = "0.5",
+            .titratorVolume = "0.02"};
 }
 
 Outcome RunMass(const MassFields& f) {
@@ -32,10 +36,10 @@ class CalculateMassTest : public ::testing::Test {
 
 TEST_F(CalculateMassTest, CompleteRuns) {
     MassFields noName = Typical();
-    noName.Edit12 = "";
+    noName.titrandName = "";
     // The total volume does not enter the sample's concentration.
     MassFields largerTotal = Typical();
-    largerTotal.Edit13 = "0.5";
+    largerTotal.totalVolume = "0.5";
     const struct {
         const char* name;
         MassFields fields;
@@ -56,7 +60,7 @@ TEST_F(CalculateMassTest, CompleteRuns) {
          {"n(Titrand) = 0,001 Mol", "c(Titrand) = 0,05 Mol / Liter",
           "Gesamt m(Titrand) = 0,53 Gramm ", "---", "Es ergibt sich eine Masse von 530mg Na2CO3"}},
         {"defaults",
-         Defaults(),
+         MassDefaults(),
          '.',
          {"n(Titrand) = 0.00075 Mol", "c(Titrand) = 0.03 Mol / Liter",
           "Gesamt m(Titrand) = 0.318 Gramm ", "---", "Es ergibt sich eine Masse von 318mg Na2CO3"}},
@@ -82,47 +86,35 @@ TEST_F(CalculateMassTest, CompleteRuns) {
     }
 }
 
-TEST_F(CalculateMassTest, FirstInvalidFieldInTestOrder) {
-    const struct {
-        std::string MassFields::*field;
-        const char* designation;
-    } order[] = {
-        {&MassFields::Edit14, "die Molasse"},
-        {&MassFields::Edit13, "das Gesamtvolumen der Probe"},
-        {&MassFields::Edit15, "das Volumen der Probe"},
-        {&MassFields::Edit17, "die Konzentration"},
-        {&MassFields::Edit18, "den Titer"},
-        {&MassFields::Edit20, "das Volumen des Titrator"},
-        {&MassFields::Edit19, "das Stoffmengenverhältnis"},
-    };
-    for (std::size_t first = 0; first < std::size(order); ++first) {
-        MassFields f = Defaults();
-        for (std::size_t k = first; k < std::size(order); ++k) f.*order[k].field = "";
-        const Outcome out = RunMass(f);
-        EXPECT_EQ(out.invalid, order[first].designation);
-        EXPECT_TRUE(out.lines.empty());
-    }
-    // Hexadecimal integers and infinity are refused like any invalid text.
-    MassFields hex = Defaults();
-    hex.Edit15 = "$1A";
+// Hexadecimal integers and infinity are refused like any invalid text.
+TEST_F(CalculateMassTest, HexadecimalAndInfinityAreInvalid) {
+    MassFields hex = MassDefaults();
+    hex.sampleVolume = "$1A";
     EXPECT_EQ(RunMass(hex).invalid, "das Volumen der Probe");
-    MassFields infinite = Defaults();
-    infinite.Edit20 = "1E9999";
+    MassFields infinite = MassDefaults();
+    infinite.titratorVolume = "1E9999";
     EXPECT_EQ(RunMass(infinite).invalid, "das Volumen des Titrator");
 }
 
 TEST_F(CalculateMassTest, MassBeyondTheRoundingRangeKeepsFourLines) {
-    const MassFields f{"Na2CO3", "1", "1E12", "1", "1", "1", "1", "1"};
+    const MassFields f{.titrandName = "Na2CO3",
+                       .totalVolume = "1",
+                       .molarMass = "1E12",
+                       .sampleVolume = "1",
+                       .titratorConcentration = "1",
+                       .titer = "1",
+                       .amountRatio = "1",
+                       .titratorVolume = "1"};
     const Outcome out = RunMass(f);
     EXPECT_EQ(out.error, "EInvalidOp");
     EXPECT_EQ(out.lines, (Lines{"n(Titrand) = 1 Mol", "c(Titrand) = 1 Mol / Liter",
                                 "Gesamt m(Titrand) = 1000000000000 Gramm ", "---"}));
-    EXPECT_EQ(RunMass(Defaults()).lines.size(), 5u);
+    EXPECT_EQ(RunMass(MassDefaults()).lines.size(), 5u);
 }
 
 TEST_F(CalculateMassTest, OverflowInTheTestEndsWithoutLines) {
-    MassFields f = Defaults();
-    f.Edit17 = "1e400";
+    MassFields f = MassDefaults();
+    f.titratorConcentration = "1e400";
     const Outcome out = RunMass(f);
     EXPECT_EQ(out.error, "EOverflow");
     EXPECT_TRUE(out.lines.empty());

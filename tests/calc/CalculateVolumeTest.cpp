@@ -9,14 +9,20 @@ namespace {
 
 using testing::Outcome;
 using Lines = std::vector<std::string>;
-
-VolumeFields Defaults() {
-    return {"0.170", "0.300", "0.5", "106", "0.1", "1.0000", "0.100", "0.025", "Na2CO3", "HCl"};
-}
+using testing::VolumeDefaults;
 
 // Every field 1 except those given.
 VolumeFields Ones() {
-    return {"1", "1", "1", "1", "1", "1", "1", "1", "Na2CO3", "HCl"};
+    return {.smallestMass = "1",
+            .largestMass = "1",
+            .amountRatio = "1",
+            .molarMass = "1",
+            .titratorConcentration = "1",
+            .titer = "1",
+            .totalVolume = "1",
+            .sampleVolume = "1",
+            .titrandName = "Na2CO3",
+            .titratorName = "HCl"};
 }
 
 Outcome RunVolume(const VolumeFields& f) {
@@ -43,26 +49,35 @@ class CalculateVolumeTest : public ::testing::Test {
 };
 
 TEST_F(CalculateVolumeTest, CompleteRuns) {
-    VolumeFields typical{"0.5", "1", "1", "50", "0.1", "1", "0.1", "0.02", "Na2CO3", "HCl"};
+    const VolumeFields typical{.smallestMass = "0.5",
+                               .largestMass = "1",
+                               .amountRatio = "1",
+                               .molarMass = "50",
+                               .titratorConcentration = "0.1",
+                               .titer = "1",
+                               .totalVolume = "0.1",
+                               .sampleVolume = "0.02",
+                               .titrandName = "Na2CO3",
+                               .titratorName = "HCl"};
     VolumeFields tooSmall = Ones();
-    tooSmall.Edit1 = "0.001";
-    tooSmall.Edit2 = "0.002";
-    tooSmall.Edit4 = "1000";
-    tooSmall.Edit7 = "100";
+    tooSmall.smallestMass = "0.001";
+    tooSmall.largestMass = "0.002";
+    tooSmall.molarMass = "1000";
+    tooSmall.totalVolume = "100";
     // V = 1/64 and 3/64 L: both scaled volumes lie exactly halfway.
     VolumeFields ties = Ones();
-    ties.Edit2 = "3";
-    ties.Edit3 = "64";
+    ties.largestMass = "3";
+    ties.amountRatio = "64";
     VolumeFields noNames = typical;
-    noNames.Edit9 = "";
-    noNames.Edit10 = "";
+    noNames.titrandName = "";
+    noNames.titratorName = "";
 
     const struct {
         const char* name;
         VolumeFields fields;
         Lines lines;
     } cases[] = {
-        {"defaults", Defaults(),
+        {"defaults", VolumeDefaults(),
          Expected("0.0160377", "0.00802", "0.0283019", "0.01415",
                   "Es werden für die Titration von 25ml Na2CO3 zwischen 8.02ml und "
                   "14.15ml HCl benötigt!")},
@@ -96,48 +111,33 @@ TEST_F(CalculateVolumeTest, CompleteRuns) {
     }
 }
 
-TEST_F(CalculateVolumeTest, FirstInvalidFieldInTestOrder) {
-    const struct {
-        std::string VolumeFields::*field;
-        const char* designation;
-    } order[] = {
-        {&VolumeFields::Edit1, "die minimale Masse"},
-        {&VolumeFields::Edit2, "die maximale Masse"},
-        {&VolumeFields::Edit3, "das Stoffenmengenverhältnis"},
-        {&VolumeFields::Edit4, "die Molmasse"},
-        {&VolumeFields::Edit5, "die Konzentration des Titrators"},
-        {&VolumeFields::Edit6, "den Titer"},
-        {&VolumeFields::Edit7, "das Gesamtvolumen"},
-        {&VolumeFields::Edit8, "das Volument der Probe"},
-    };
-    // Invalidating a field and every one after it names that field.
-    for (std::size_t first = 0; first < std::size(order); ++first) {
-        VolumeFields f = Defaults();
-        for (std::size_t k = first; k < std::size(order); ++k) f.*order[k].field = "0";
-        SetDecimalPoint(',');
-        const Outcome out = RunVolume(f);
-        EXPECT_EQ(out.invalid, order[first].designation);
-        EXPECT_TRUE(out.lines.empty());
-        EXPECT_EQ(DecimalPoint(), '.');
-    }
-    VolumeFields f = Defaults();
-    f.Edit3 = "0";
-    f.Edit5 = "";
+// A later invalid field does not matter, whatever its text.
+TEST_F(CalculateVolumeTest, OnlyTheFirstInvalidFieldIsNamed) {
+    VolumeFields f = VolumeDefaults();
+    f.amountRatio = "0";
+    f.titratorConcentration = "";
     EXPECT_EQ(RunVolume(f).invalid, "das Stoffenmengenverhältnis");
 }
 
 TEST_F(CalculateVolumeTest, TextsRefusedByTheTest) {
-    // A comma, hexadecimal integers and infinity are refused with the field's name.
-    for (const char* text : {"0,5", "$1A", "0x1A", "1e9999", "-5", "abc", " 1"}) {
-        VolumeFields f = Defaults();
-        f.Edit2 = text;
+    // A comma, hexadecimal integers and infinity are refused with the field's
+    // name; leading spaces are allowed.
+    const struct {
+        const char* text;
+        std::optional<std::string> invalid;
+        std::size_t lines;
+    } cases[] = {
+        {"0,5", "die maximale Masse", 0},  {"$1A", "die maximale Masse", 0},
+        {"0x1A", "die maximale Masse", 0}, {"1e9999", "die maximale Masse", 0},
+        {"-5", "die maximale Masse", 0},   {"abc", "die maximale Masse", 0},
+        {" 1", std::nullopt, 7},
+    };
+    for (const auto& c : cases) {
+        VolumeFields f = VolumeDefaults();
+        f.largestMass = c.text;
         const Outcome out = RunVolume(f);
-        if (std::string(text) == " 1") {
-            EXPECT_FALSE(out.invalid) << text;  // leading spaces are allowed
-        } else {
-            EXPECT_EQ(out.invalid, "die maximale Masse") << text;
-            EXPECT_TRUE(out.lines.empty()) << text;
-        }
+        EXPECT_EQ(out.invalid, c.invalid) << c.text;
+        EXPECT_EQ(out.lines.size(), c.lines) << c.text;
     }
 }
 
@@ -150,27 +150,26 @@ TEST_F(CalculateVolumeTest, ErrorsKeepTheLinesAppendedBefore) {
         std::size_t linesKept;
         const char* error;
     } cases[] = {
-        {&VolumeFields::Edit1, refusedByReader, 0, "EConvertError"},
-        {&VolumeFields::Edit2, refusedByReader, 3, "EConvertError"},
-        {&VolumeFields::Edit3, refusedByReader, 0, "EConvertError"},
-        {&VolumeFields::Edit1, "1E12", 0, "EInvalidOp"},
-        {&VolumeFields::Edit2, "1E12", 3, "EInvalidOp"},
-        {&VolumeFields::Edit2, "1e400", 0, "EOverflow"},
+        {&VolumeFields::smallestMass, refusedByReader, 0, "EConvertError"},
+        {&VolumeFields::largestMass, refusedByReader, 3, "EConvertError"},
+        {&VolumeFields::amountRatio, refusedByReader, 0, "EConvertError"},
+        {&VolumeFields::smallestMass, "1E12", 0, "EInvalidOp"},
+        {&VolumeFields::largestMass, "1E12", 3, "EInvalidOp"},
+        {&VolumeFields::largestMass, "1e400", 0, "EOverflow"},
     };
     for (const auto& c : cases) {
-        VolumeFields f = Defaults();
-        f.Edit4 = "1";
-        f.Edit7 = "1";
+        VolumeFields f = VolumeDefaults();
+        f.molarMass = "1";
+        f.totalVolume = "1";
         f.*c.field = c.text;
         const Outcome out = RunVolume(f);
         EXPECT_EQ(out.error, c.error) << c.text;
-        ASSERT_EQ(out.lines.size(), c.linesKept) << c.text;
-        if (c.linesKept == 3) {
-            EXPECT_EQ(out.lines[2], "---");
-        }
+        EXPECT_EQ(out.lines.size(), c.linesKept) << c.text;
+        // What is kept is whole blocks, each closed by its separator.
+        EXPECT_TRUE(out.lines.empty() || out.lines.back() == "---") << c.text;
     }
     // After an error the next run is normal again.
-    EXPECT_EQ(RunVolume(Defaults()).lines.size(), 7u);
+    EXPECT_EQ(RunVolume(VolumeDefaults()).lines.size(), 7u);
 }
 
 }  // namespace

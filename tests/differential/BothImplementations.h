@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "numbers/SoftFloat80.h"
@@ -21,31 +20,6 @@ inline const char* OpName(Op op) {
                                             "Sqrt",    "ToDouble", "FromDouble", "RoundToIntegral",
                                             "ToInt64", "Compare"};
     return names[static_cast<int>(op)];
-}
-
-inline long double Native(ExtendedBits b) {
-    unsigned char raw[sizeof(long double)] = {};
-    std::memcpy(raw, &b.significand, 8);
-    std::memcpy(raw + 8, &b.signExponent, 2);
-    long double v;
-    std::memcpy(&v, raw, sizeof v);
-    return v;
-}
-
-inline ExtendedBits Bits(long double v) {
-    unsigned char raw[sizeof(long double)];
-    std::memcpy(raw, &v, sizeof v);
-    ExtendedBits b;
-    std::memcpy(&b.significand, raw, 8);
-    std::memcpy(&b.signExponent, raw + 8, 2);
-    return b;
-}
-
-inline std::string Hex(ExtendedBits b) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04x:%016llx", unsigned{b.signExponent},
-                  static_cast<unsigned long long>(b.significand));
-    return text;
 }
 
 // One result: the bits as text-comparable numbers, and the flags.
@@ -64,34 +38,34 @@ inline Outcome Of(ExtendedBits b, unsigned flags) {
 // bits of a are the double).
 inline void Run(Op op, ExtendedBits a, ExtendedBits b, Outcome& hard, Outcome& soft) {
     unsigned hf = 0, sf = 0;
-    const long double x = Native(a), y = Native(b);
+    const long double x = NativeOfBits(a), y = NativeOfBits(b);
     switch (op) {
         case Op::Add: {
-            const ExtendedBits h = Bits(x87::Add(x, y, hf));
+            const ExtendedBits h = BitsOfNative(x87::Add(x, y, hf));
             const ExtendedBits s = soft::Add(a, b, sf);
             hard = Of(h, hf);
             soft = Of(s, sf);
         } break;
         case Op::Sub: {
-            const ExtendedBits h = Bits(x87::Sub(x, y, hf));
+            const ExtendedBits h = BitsOfNative(x87::Sub(x, y, hf));
             const ExtendedBits s = soft::Sub(a, b, sf);
             hard = Of(h, hf);
             soft = Of(s, sf);
         } break;
         case Op::Mul: {
-            const ExtendedBits h = Bits(x87::Mul(x, y, hf));
+            const ExtendedBits h = BitsOfNative(x87::Mul(x, y, hf));
             const ExtendedBits s = soft::Mul(a, b, sf);
             hard = Of(h, hf);
             soft = Of(s, sf);
         } break;
         case Op::Div: {
-            const ExtendedBits h = Bits(x87::Div(x, y, hf));
+            const ExtendedBits h = BitsOfNative(x87::Div(x, y, hf));
             const ExtendedBits s = soft::Div(a, b, sf);
             hard = Of(h, hf);
             soft = Of(s, sf);
         } break;
         case Op::Sqrt: {
-            const ExtendedBits h = Bits(x87::Sqrt(x, hf));
+            const ExtendedBits h = BitsOfNative(x87::Sqrt(x, hf));
             const ExtendedBits s = soft::Sqrt(a, sf);
             hard = Of(h, hf);
             soft = Of(s, sf);
@@ -106,7 +80,7 @@ inline void Run(Op op, ExtendedBits a, ExtendedBits b, Outcome& hard, Outcome& s
         case Op::FromDouble: {
             const double d = std::bit_cast<double>(a.significand);
             {
-                const ExtendedBits h = Bits(x87::FromDouble(d, hf));
+                const ExtendedBits h = BitsOfNative(x87::FromDouble(d, hf));
                 const ExtendedBits s = soft::FromDouble(d, sf);
                 hard = Of(h, hf);
                 soft = Of(s, sf);
@@ -114,7 +88,7 @@ inline void Run(Op op, ExtendedBits a, ExtendedBits b, Outcome& hard, Outcome& s
             break;
         }
         case Op::RoundToIntegral: {
-            const ExtendedBits h = Bits(x87::RoundToIntegral(x, hf));
+            const ExtendedBits h = BitsOfNative(x87::RoundToIntegral(x, hf));
             const ExtendedBits s = soft::RoundToIntegral(a, sf);
             hard = Of(h, hf);
             soft = Of(s, sf);
@@ -138,7 +112,7 @@ inline std::string Describe(Op op, ExtendedBits a, ExtendedBits b, const Outcome
     char text[256];
     std::snprintf(text, sizeof text,
                   "%s(%s, %s): x87 %04llx:%016llx flags %x, software %04llx:%016llx flags %x",
-                  OpName(op), Hex(a).c_str(), Hex(b).c_str(),
+                  OpName(op), HexOf(a, ":").c_str(), HexOf(b, ":").c_str(),
                   static_cast<unsigned long long>(hard.high),
                   static_cast<unsigned long long>(hard.low), hard.flags,
                   static_cast<unsigned long long>(soft.high),

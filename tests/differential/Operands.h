@@ -72,13 +72,13 @@ inline std::uint64_t Significand(Rng& rng) {
 // A normal exponent field near a chosen one, clamped to the normal range.
 inline int Near(Rng& rng, int field, int spread) {
     const int f = field + static_cast<int>(rng() % (2 * spread + 1)) - spread;
-    return f < 1 ? 1 : f > 0x7FFE ? 0x7FFE : f;
+    return f < 1 ? 1 : f > kExponentMask - 1 ? kExponentMask - 1 : f;
 }
 
 // One operand, chosen to interact with the other (other may be any pattern).
 inline ExtendedBits Operand(Rng& rng, ExtendedBits other) {
-    const unsigned sign = rng() % 2 ? 0x8000 : 0;
-    const int otherField = other.signExponent & 0x7FFF;
+    const unsigned sign = rng() % 2 ? kSignMask : 0;
+    const int otherField = ExponentField(other);
     switch (rng() % 12) {
         case 0:
             return kEdges[rng() % kEdges.size()];
@@ -92,25 +92,29 @@ inline ExtendedBits Operand(Rng& rng, ExtendedBits other) {
         {
             ExtendedBits b = other;
             b.significand += rng() % 2 ? 1 : -1;
-            if (rng() % 2) b.signExponent ^= 0x8000;
+            if (rng() % 2) b.signExponent ^= kSignMask;
             return b;
         }
         case 5:  // products and quotients at the overflow threshold
-            return Pattern(sign | Near(rng, 0x7FFE - otherField + 0x3FFF, 3), Significand(rng));
+            return Pattern(sign | Near(rng, kExponentMask - 1 - otherField + kExponentBias, 3),
+                           Significand(rng));
         case 6:  // ... and at the underflow threshold, into the subnormals
-            return Pattern(sign | Near(rng, 0x3FFF - otherField + 1, 70), Significand(rng));
+            return Pattern(sign | Near(rng, kExponentBias - otherField + 1, 70), Significand(rng));
         case 7:  // quotients at the thresholds
-            return Pattern(sign | Near(rng, otherField - 0x3FFF + (rng() % 2 ? 0x7FFE : 1), 66),
-                           Significand(rng));
+            return Pattern(
+                sign |
+                    Near(rng, otherField - kExponentBias + (rng() % 2 ? kExponentMask - 1 : 1), 66),
+                Significand(rng));
         case 8:  // near the double range's ends, for the narrowing
-            return Pattern(sign | Near(rng, rng() % 2 ? 0x3FFF + 1024 : 0x3FFF - 1022 - 53, 60),
-                           Significand(rng));
+            return Pattern(
+                sign | Near(rng, rng() % 2 ? kExponentBias + 1024 : kExponentBias - 1022 - 53, 60),
+                Significand(rng));
         case 9:  // integers and halves around the 64-bit range
-            return Pattern(sign | Near(rng, 0x3FFF + 62, 64), Significand(rng));
+            return Pattern(sign | Near(rng, kExponentBias + 62, 64), Significand(rng));
         case 10:  // small integers and simple values
-            return Pattern(sign | Near(rng, 0x3FFF, 8), SparseSignificand(rng));
+            return Pattern(sign | Near(rng, kExponentBias, 8), SparseSignificand(rng));
         default:
-            return Pattern(sign | (1 + rng() % 0x7FFE), Significand(rng));
+            return Pattern(sign | (1 + rng() % (kExponentMask - 1)), Significand(rng));
     }
 }
 

@@ -69,49 +69,33 @@ class PagesTest : public QObject {
     T* Get(const QString& name) {
         return guitest::Control<T>(form_.get(), name);
     }
-    std::string Text(const char* name) { return Get<QLineEdit>(name)->text().toStdString(); }
-
     void Fill(const Fields& fields) {
         for (const auto& [name, text] : fields) guitest::Type(Get<QLineEdit>(name), text);
     }
 
-    // What the core computes for the volume page's current texts: its lines,
-    // and the error box text if it stops with an error.
-    QStringList CoreVolumeLines(QString* error = nullptr) {
-        const borvanto::VolumeFields f{.Edit1 = Text("Edit1"),
-                                       .Edit2 = Text("Edit2"),
-                                       .Edit3 = Text("Edit3"),
-                                       .Edit4 = Text("Edit4"),
-                                       .Edit5 = Text("Edit5"),
-                                       .Edit6 = Text("Edit6"),
-                                       .Edit7 = Text("Edit7"),
-                                       .Edit8 = Text("Edit8"),
-                                       .Edit9 = Text("Edit9"),
-                                       .Edit10 = Text("Edit10")};
+    // What the core computes for a page's current texts: its lines, and the
+    // error box text if it stops with an error.
+    template <class FieldsOfPage, std::size_t N, class Calculate>
+    QStringList CoreLines(const borvanto::FieldTable<FieldsOfPage, N>& table, Calculate calculate,
+                          QString* error) {
+        const FieldsOfPage f = borvanto::ReadFields(table, [this](std::string_view name) {
+            return Get<QLineEdit>(QString::fromUtf8(name.data(), qsizetype(name.size())))
+                ->text()
+                .toStdString();
+        });
         std::vector<std::string> lines;
         try {
-            borvanto::CalculateVolume(f, [&](const std::string& l) { lines.push_back(l); });
+            calculate(f, [&](const std::string& l) { lines.push_back(l); });
         } catch (const borvanto::Exception& e) {
             if (error) *error = QString::fromStdString(borvanto::ErrorBoxText(e.Message()));
         }
         return ToQt(lines);
     }
+    QStringList CoreVolumeLines(QString* error = nullptr) {
+        return CoreLines(borvanto::kVolumeFieldTable, borvanto::CalculateVolume, error);
+    }
     QStringList CoreMassLines(QString* error = nullptr) {
-        const borvanto::MassFields f{.Edit12 = Text("Edit12"),
-                                     .Edit13 = Text("Edit13"),
-                                     .Edit14 = Text("Edit14"),
-                                     .Edit15 = Text("Edit15"),
-                                     .Edit17 = Text("Edit17"),
-                                     .Edit18 = Text("Edit18"),
-                                     .Edit19 = Text("Edit19"),
-                                     .Edit20 = Text("Edit20")};
-        std::vector<std::string> lines;
-        try {
-            borvanto::CalculateMass(f, [&](const std::string& l) { lines.push_back(l); });
-        } catch (const borvanto::Exception& e) {
-            if (error) *error = QString::fromStdString(borvanto::ErrorBoxText(e.Message()));
-        }
-        return ToQt(lines);
+        return CoreLines(borvanto::kMassFieldTable, borvanto::CalculateMass, error);
     }
 
     void AddValues(const QStringList& values) {

@@ -54,7 +54,7 @@ void ExpectNearest(Extended entry, int n) {
     const Nearest want = NearestToPowerOfTen(n);
     const ExtendedBits bits = BitsOf(entry);
     EXPECT_EQ(bits.significand, want.significand) << "10^" << n;
-    EXPECT_EQ(bits.signExponent, want.exponent + 16383) << "10^" << n;
+    EXPECT_EQ(bits.signExponent, want.exponent + kExponentBias) << "10^" << n;
 }
 
 TEST(PowersOfTen, EveryTableEntryIsTheNearestExtendedValue) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
@@ -49,24 +50,24 @@ TEST(RoundToDecimals, Table) {
     const struct {
         const char* x;
         Extended factor, divisor;
-        Extended product;  // 0: not checked
+        std::optional<Extended> product;  // the rounded product, where it decides a tie
         const char* shown;
     } cases[] = {
         {"2.5e-7", 1e7, 1e7, 2.5, "2E-7"},
         {"3.5e-7", 1e7, 1e7, 3.5, "4E-7"},
         {"1.15e-6", 1e7, 1e7, 11.5, "1.2E-6"},
-        {"1.234e-5", 1e7, 1e7, 0, "1.23E-5"},
-        {"4e-8", 1e7, 1e7, 0, "0"},
-        {"0.318", 1e7, 1e4, 0, "318"},
-        {"0.53", 1e7, 1e4, 0, "530"},
-        {"0.0156249999", 1e5, 1e5, 0, "0.01562"},
+        {"1.234e-5", 1e7, 1e7, std::nullopt, "1.23E-5"},
+        {"4e-8", 1e7, 1e7, std::nullopt, "0"},
+        {"0.318", 1e7, 1e4, std::nullopt, "318"},
+        {"0.53", 1e7, 1e4, std::nullopt, "530"},
+        {"0.0156249999", 1e5, 1e5, std::nullopt, "0.01562"},
         {"0.015625", 1e5, 1e5, 1562.5, "0.01562"},
         {"0.046875", 1e5, 1e5, 4687.5, "0.04688"},
     };
     for (const auto& c : cases) {
         const Extended x = ScanReal(c.x).value;
-        if (c.product != 0) {
-            EXPECT_EQ(Mul(x, c.factor), c.product) << c.x;
+        if (c.product) {
+            EXPECT_EQ(Mul(x, c.factor), *c.product) << c.x;
         }
         EXPECT_EQ(FormatNumber(RoundToDecimals(x, c.factor, c.divisor)), c.shown) << c.x;
     }

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -35,14 +36,10 @@ const std::string kDataDir = BORVANTO_NIST_DIR;
 
 struct NistCase {
     const char* name;
-    // Leading significant digits that the printed value shares with the
-    // certified one (15: all of them).
-    int meanDigits;
-    int sdDigits;
-    // The printed text where it differs from the certified value; nullptr
-    // where the certified value is printed, without its trailing zeros.
-    const char* mean;
-    const char* sd;
+    // The printed text where it differs from the certified value; none where
+    // the certified value is printed, without its trailing zeros.
+    std::optional<std::string_view> mean;
+    std::optional<std::string_view> sd;
 };
 
 void PrintTo(const NistCase& c, std::ostream* os) {
@@ -50,18 +47,18 @@ void PrintTo(const NistCase& c, std::ostream* os) {
 }
 
 constexpr NistCase kCases[] = {
-    {"PiDigits", 15, 15, nullptr, nullptr},
-    {"Lottery", 15, 15, nullptr, nullptr},
-    {"Lew", 15, 15, nullptr, nullptr},
-    // Certified 0.000429123454003053.
-    {"Mavro", 15, 13, nullptr, "0.000429123454003085"},
-    // Certified 0.0790105478190518.
-    {"Michelso", 15, 13, nullptr, "0.0790105478190507"},
-    {"NumAcc1", 15, 15, nullptr, nullptr},
-    {"NumAcc2", 15, 15, nullptr, nullptr},
-    // Certified 0.1 for both.
-    {"NumAcc3", 15, 10, nullptr, "0.100000000034925"},
-    {"NumAcc4", 15, 9, nullptr, "0.100000000558794"},
+    {"PiDigits", {}, {}},
+    {"Lottery", {}, {}},
+    {"Lew", {}, {}},
+    // Certified 0.000429123454003053: 13 digits shared.
+    {"Mavro", {}, "0.000429123454003085"},
+    // Certified 0.0790105478190518: 13 digits shared.
+    {"Michelso", {}, "0.0790105478190507"},
+    {"NumAcc1", {}, {}},
+    {"NumAcc2", {}, {}},
+    // Certified 0.1 for both: 10 and 9 digits shared.
+    {"NumAcc3", {}, "0.100000000034925"},
+    {"NumAcc4", {}, "0.100000000558794"},
 };
 
 std::vector<std::string> ReadValues(const std::string& name) {
@@ -90,44 +87,6 @@ std::string Written(std::string text) {
     return text;
 }
 
-// A plain decimal text as 0.d1d2...d15 × 10^exponent, zero padded.
-struct Significant {
-    bool negative = false;
-    int exponent = 0;
-    std::string digits;
-};
-
-Significant SignificantOf(std::string_view text) {
-    Significant s;
-    if (!text.empty() && text.front() == '-') {
-        s.negative = true;
-        text.remove_prefix(1);
-    }
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    std::string all(whole);
-    if (point != std::string_view::npos) all += text.substr(point + 1);
-    const std::size_t first = all.find_first_not_of('0');
-    if (first == std::string::npos) return {false, 0, std::string(15, '0')};
-    s.exponent = static_cast<int>(whole.size()) - static_cast<int>(first);
-    s.digits = all.substr(first);
-    s.digits.resize(15, '0');
-    return s;
-}
-
-int SharedDigits(std::string_view a, std::string_view b) {
-    const Significant x = SignificantOf(a);
-    const Significant y = SignificantOf(b);
-    if (x.negative != y.negative || x.exponent != y.exponent) return 0;
-    int shared = 0;
-    while (shared < 15 && x.digits[shared] == y.digits[shared]) ++shared;
-    return shared;
-}
-
-std::string After(const std::string& line, std::string_view prefix) {
-    return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : line;
-}
-
 class NistReference : public testing::TestWithParam<NistCase> {};
 
 TEST_P(NistReference, MeanAndDeviationKeepTheirDigits) {
@@ -143,12 +102,9 @@ TEST_P(NistReference, MeanAndDeviationKeepTheirDigits) {
     const std::vector<std::string> lines = CalculateDeviation(texts);
 
     const std::vector<std::string> expected = {
-        "Mittelwert: " + std::string(c.mean ? c.mean : certifiedMean),
-        "Standardabweichung: " + std::string(c.sd ? c.sd : certifiedSd)};
+        "Mittelwert: " + std::string(c.mean.value_or(certifiedMean)),
+        "Standardabweichung: " + std::string(c.sd.value_or(certifiedSd))};
     EXPECT_EQ(lines, expected);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(SharedDigits(After(lines[0], "Mittelwert: "), certifiedMean), c.meanDigits);
-    EXPECT_EQ(SharedDigits(After(lines[1], "Standardabweichung: "), certifiedSd), c.sdDigits);
 }
 
 INSTANTIATE_TEST_SUITE_P(StRD, NistReference, testing::ValuesIn(kCases),

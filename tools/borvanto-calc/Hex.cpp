@@ -1,15 +1,9 @@
 #include "Hex.h"
 
-#include <cstdio>
-
 namespace borvanto::driver {
 
 std::string ToHex(Extended x) {
-    const ExtendedBits bits = BitsOf(x);
-    char text[21];
-    std::snprintf(text, sizeof text, "%04x%016llx", static_cast<unsigned>(bits.signExponent),
-                  static_cast<unsigned long long>(bits.significand));
-    return text;
+    return HexOf(BitsOf(x));
 }
 
 std::optional<Extended> FromHex(std::string_view hex) {

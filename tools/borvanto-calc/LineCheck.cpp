@@ -32,7 +32,7 @@ class CheckingSax {
     bool start_array(std::size_t) { return Enter(); }
     bool end_object() { return Leave(); }
     bool end_array() { return Leave(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    bool parse_error(std::size_t, const std::string&, const json::exception& e) {
         // Bad JSON, and a number beyond a double's range.
         fault = e.what();
         return false;

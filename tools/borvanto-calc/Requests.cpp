@@ -65,22 +65,24 @@ void UseDecimalPoint(const json& request) {
 }
 
 // The calculation's field texts: given ones, the form's defaults for the rest.
-std::string Field(const json& fields, const char* name) {
-    auto it = fields.find(name);
-    if (it == fields.end()) return FormDefaultText(name);
-    if (!it->is_string()) throw BadRequest(std::string("field \"") + name + "\" must be a string");
-    return it->get<std::string>();
-}
-
-const json& FieldsArg(const json& request, std::initializer_list<std::string_view> known) {
+// Besides the calculation's own fields, "fields" may hold Edit11 and Edit16,
+// which are no input of either calculation.
+template <class Fields, std::size_t N>
+Fields FieldsArg(const json& request, const FieldTable<Fields, N>& table) {
     const json& fields = Arg(request, "fields");
     if (!fields.is_object()) throw BadRequest("\"fields\" must be an object");
     for (const auto& [key, value] : fields.items()) {
-        bool found = false;
-        for (std::string_view k : known) found = found || key == k;
+        bool found = key == "Edit11" || key == "Edit16";
+        for (const NamedField<Fields>& field : table) found = found || key == field.name;
         if (!found) throw BadRequest("unknown field \"" + key + "\"");
     }
-    return fields;
+    return ReadFields(table, [&fields](std::string_view name) {
+        const std::string key(name);
+        auto it = fields.find(key);
+        if (it == fields.end()) return FormDefaultText(name);
+        if (!it->is_string()) throw BadRequest("field \"" + key + "\" must be a string");
+        return it->get<std::string>();
+    });
 }
 
 // Runs a calculation that appends lines; an error keeps the lines before it.
@@ -100,18 +102,7 @@ json RunCalculation(const std::function<std::optional<std::string>(const LineSin
 
 json CalculateVolumeRequest(const json& request) {
     UseDecimalPoint(request);
-    const json& f = FieldsArg(request, {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
-                                        "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit16"});
-    const VolumeFields fields{.Edit1 = Field(f, "Edit1"),
-                              .Edit2 = Field(f, "Edit2"),
-                              .Edit3 = Field(f, "Edit3"),
-                              .Edit4 = Field(f, "Edit4"),
-                              .Edit5 = Field(f, "Edit5"),
-                              .Edit6 = Field(f, "Edit6"),
-                              .Edit7 = Field(f, "Edit7"),
-                              .Edit8 = Field(f, "Edit8"),
-                              .Edit9 = Field(f, "Edit9"),
-                              .Edit10 = Field(f, "Edit10")};
+    const VolumeFields fields = FieldsArg(request, kVolumeFieldTable);
     json response =
         RunCalculation([&](const LineSink& sink) { return CalculateVolume(fields, sink); });
     response["decimalPoint"] = std::string(1, DecimalPoint());
@@ -120,16 +111,7 @@ json CalculateVolumeRequest(const json& request) {
 
 json CalculateMassRequest(const json& request) {
     UseDecimalPoint(request);
-    const json& f = FieldsArg(request, {"Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16",
-                                        "Edit17", "Edit18", "Edit19", "Edit20"});
-    const MassFields fields{.Edit12 = Field(f, "Edit12"),
-                            .Edit13 = Field(f, "Edit13"),
-                            .Edit14 = Field(f, "Edit14"),
-                            .Edit15 = Field(f, "Edit15"),
-                            .Edit17 = Field(f, "Edit17"),
-                            .Edit18 = Field(f, "Edit18"),
-                            .Edit19 = Field(f, "Edit19"),
-                            .Edit20 = Field(f, "Edit20")};
+    const MassFields fields = FieldsArg(request, kMassFieldTable);
     return RunCalculation([&](const LineSink& sink) { return CalculateMass(fields, sink); });
 }
 

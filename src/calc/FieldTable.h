@@ -1,0 +1,64 @@
+// The names of a calculation's fields. A field's name is the object name of
+// its control on the page and the driver's JSON key, so one table beside each
+// calculation's fields maps the names to the members for every reader.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace borvanto {
+
+// "Edit1" to "Edit20": the window's single-line fields.
+consteval bool IsFieldName(std::string_view name) {
+    constexpr std::string_view kPrefix = "Edit";
+    if (!name.starts_with(kPrefix)) return false;
+    const std::string_view digits = name.substr(kPrefix.size());
+    if (digits.empty() || digits.size() > 2 || digits[0] == '0') return false;
+    int number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
+    }
+    return number <= 20;
+}
+
+template <class Fields>
+struct NamedField {
+    // Evaluated while compiling: a row whose name is no field's fails to
+    // compile.
+    consteval NamedField(std::string_view fieldName, std::string Fields::*fieldMember)
+        : name(fieldName), member(fieldMember) {
+        if (!IsFieldName(fieldName)) throw "not the name of a field (Edit1 to Edit20)";
+    }
+
+    std::string_view name;
+    std::string Fields::*member;
+};
+
+template <class Fields, std::size_t N>
+using FieldTable = std::array<NamedField<Fields>, N>;
+
+// Every member of Fields (all of them strings) in the table once, under a
+// name of its own.
+template <class Fields, std::size_t N>
+consteval bool NamesEveryMemberOnce(const FieldTable<Fields, N>& table) {
+    if (sizeof(Fields) != N * sizeof(std::string)) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t k = i + 1; k < N; ++k) {
+            if (table[i].name == table[k].name || table[i].member == table[k].member) return false;
+        }
+    }
+    return true;
+}
+
+// The fields with each text taken by name: textOf(std::string_view name).
+template <class Fields, std::size_t N, class TextOf>
+Fields ReadFields(const FieldTable<Fields, N>& table, TextOf&& textOf) {
+    Fields fields;
+    for (const NamedField<Fields>& field : table) fields.*field.member = textOf(field.name);
+    return fields;
+}
+
+}  // namespace borvanto
