@@ -57,7 +57,9 @@ options=(
     -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF
     -DFEATURE_direct2d=ON
 )
-key=$( { printf '%s\n' "${options[@]}"; cat cmake/x86_64-w64-mingw32.cmake
+# Our fixes to Debian's source, applied in order; part of the key.
+patches=(scripts/qt-patches/*.patch)
+key=$( { printf '%s\n' "${options[@]}"; cat cmake/x86_64-w64-mingw32.cmake "${patches[@]}"
          x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-16)
 cache=${BORVANTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/borvanto}
 prefix=$cache/qt-$source_version-mingw64-$key
@@ -75,6 +77,9 @@ mkdir -p "$work"
         apt-get source --download-only qt6-base="$source_version" >&2
     dpkg-source --no-check -x ./qt6-base_*.dsc source >/dev/null
 )
+for p in "${patches[@]}"; do
+    patch -s -p1 -d "$work/source" <"$p"
+done
 started=$SECONDS
 cmake -G Ninja -S "$work/source" -B "$work/build" \
     -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/x86_64-w64-mingw32.cmake" \
