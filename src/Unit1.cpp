@@ -11,7 +11,6 @@
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
-#include "numbers/FloatSettings.h"
 #include "numbers/InvalidValue.h"
 #include "platform/ExitProcess.h"
 #include "platform/FormLoader.h"
@@ -155,7 +154,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     borvanto::platform::OnPaste(Edit11, [this](QObject*, const QString& pasted) {
         const std::string text = pasted.toStdString();
         if (!borvanto::IsPastedColumn(text)) return false;
-        borvanto::EnsureFloatSettings();
         ListBoxView view(*this);
         borvanto::ListPasteColumn(view, EditState, text);
         return true;
@@ -205,25 +203,21 @@ void TForm1::Button5Click(QObject*) {
 
 void TForm1::Edit11KeyPress(QObject*, char& Key) {
     if (Key != 13) return;
-    borvanto::EnsureFloatSettings();
     ListBoxView view(*this);
     borvanto::ListEnter(view, EditState);
 }
 
 void TForm1::Button4Click(QObject*) {
-    borvanto::EnsureFloatSettings();
     ListBoxView view(*this);
     borvanto::ListEdit(view, EditState);
 }
 
 void TForm1::Button2Click(QObject*) {
-    borvanto::EnsureFloatSettings();
     ListBoxView view(*this);
     borvanto::ListDelete(view, EditState);
 }
 
 void TForm1::Button3Click(QObject*) {
-    borvanto::EnsureFloatSettings();
     ListBoxView view(*this);
     borvanto::ListClear(view, EditState);
 }
