@@ -174,7 +174,6 @@ Fields PageFields(const TForm1& form, const borvanto::FieldTable<Fields, N>& tab
 }  // namespace
 
 void TForm1::Button1Click(QObject*) {
-    // The calculation establishes the floating-point settings itself.
     Memo1->clear();
     const auto fields = PageFields(*this, borvanto::kVolumeFieldTable);
     if (auto designation = borvanto::CalculateVolume(fields, Lines(Memo1))) {
@@ -183,7 +182,6 @@ void TForm1::Button1Click(QObject*) {
 }
 
 void TForm1::Button6Click(QObject*) {
-    // The calculation establishes the floating-point settings itself.
     Memo3->clear();
     const auto fields = PageFields(*this, borvanto::kMassFieldTable);
     if (auto designation = borvanto::CalculateMass(fields, Lines(Memo3))) {
@@ -192,7 +190,6 @@ void TForm1::Button6Click(QObject*) {
 }
 
 void TForm1::Button5Click(QObject*) {
-    // The calculation establishes the floating-point settings itself.
     Memo2->clear();
     std::vector<std::string> items;
     items.reserve(ListBox1->Items().size());

@@ -221,18 +221,13 @@ std::span<const ControlDesc> Form1Controls() {
     return kControls;
 }
 
-const ControlDesc* FindControl(std::string_view name) {
-    for (const ControlDesc& c : kControls) {
-        if (c.name == name) return &c;
-    }
-    return nullptr;
-}
-
 }  // namespace form
 
 std::string FormDefaultText(std::string_view controlName) {
-    const form::ControlDesc* c = form::FindControl(controlName);
-    return c ? std::string(c->text) : std::string();
+    for (const form::ControlDesc& c : form::Form1Controls()) {
+        if (c.name == controlName) return std::string(c.text);
+    }
+    return {};
 }
 
 }  // namespace borvanto

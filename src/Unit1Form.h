@@ -24,9 +24,6 @@ const FormProperties& Form1Properties();
 // the order in which they appear (tab sheets in tab order).
 std::span<const ControlDesc> Form1Controls();
 
-// nullptr for an unknown name.
-const ControlDesc* FindControl(std::string_view name);
-
 }  // namespace form
 
 // The text a control holds at start: the default text of a field (empty for
