@@ -39,6 +39,8 @@ struct FontDesc {
 };
 
 enum class FontKind { ParentFont, Fixed };
+// The events a form binds to its handlers.
+enum class Event { None, OnClick, OnKeyPress };
 enum class Colour { WindowText, Red };
 enum class ScrollBars { None, Both };
 enum class Align { None, Client };
@@ -62,8 +64,8 @@ struct ControlDesc {
     Align align = Align::None;
     int itemHeight = 0;               // list boxes
     std::string_view focusControl{};  // labels: the field they name
-    std::string_view event{};         // "OnClick" or "OnKeyPress"
-    std::string_view handler{};       // TForm1 method bound to the event
+    Event event = Event::None;
+    std::string_view handler{};  // the name of the form class's method bound to the event
 };
 
 enum class Position { ScreenCenter };

@@ -1,10 +1,12 @@
 #include "ListEditor.h"
 
+#include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"
 
 namespace borvanto {
 
 void ListEnter(ListView& view, ListEditState& state) {
+    EnsureFloatSettings();
     view.ShowWarning(false);
     const std::string text = view.Field();
     if (!IsPositiveNumber(text)) {
@@ -73,6 +75,7 @@ std::vector<std::string> ColumnLines(std::string_view text) {
 }
 
 void ListPasteColumn(ListView& view, ListEditState& state, std::string_view text) {
+    EnsureFloatSettings();
     const std::vector<std::string> lines = ColumnLines(text);
     if (lines.empty()) return;
     view.ShowWarning(false);

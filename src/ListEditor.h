@@ -2,7 +2,8 @@
 // "Bearbeiten" takes the selected item into the field, "Löschen" and "Alles
 // löschen" delete; a pasted column of values is taken line by line, as if
 // each line had been typed and Enter pressed. Window-free: the window and the
-// driver each supply a view.
+// driver each supply a view. The entry points that test a value establish the
+// floating-point settings themselves, as the calculations do.
 #pragma once
 
 #include <cstdint>

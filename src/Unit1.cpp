@@ -4,14 +4,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <algorithm>
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "Unit1Form.h"
 #include "Version.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
-#include "numbers/FloatSettings.h"
 #include "numbers/InvalidValue.h"
 #include "platform/ExitProcess.h"
 #include "platform/FormLoader.h"
@@ -82,18 +84,69 @@ class ListBoxView final : public borvanto::ListView {
     TForm1& f_;
 };
 
-// The handlers as the form description names them.
+using borvanto::form::ControlDesc;
+using borvanto::form::Event;
 using ClickMethod = void (TForm1::*)(QObject*);
-struct ClickBinding {
+using KeyPressMethod = void (TForm1::*)(QObject*, char&);
+
+// The handlers TForm1 publishes, by the names the form description binds to
+// events; the method's signature is the event's.
+struct Handler {
+    consteval Handler(std::string_view n, ClickMethod m)
+        : name(n), event(Event::OnClick), click(m) {}
+    consteval Handler(std::string_view n, KeyPressMethod m)
+        : name(n), event(Event::OnKeyPress), keyPress(m) {}
+
     std::string_view name;
-    ClickMethod method;
+    Event event;
+    ClickMethod click = nullptr;
+    KeyPressMethod keyPress = nullptr;
 };
-constexpr ClickBinding kClickHandlers[] = {
+constexpr Handler kHandlers[] = {
     {"Button1Click", &TForm1::Button1Click},   {"Button6Click", &TForm1::Button6Click},
-    {"Button5Click", &TForm1::Button5Click},   {"Button4Click", &TForm1::Button4Click},
-    {"Button2Click", &TForm1::Button2Click},   {"Button3Click", &TForm1::Button3Click},
-    {"Beenden1Click", &TForm1::Beenden1Click}, {"Infober1Click", &TForm1::Infober1Click},
+    {"Button5Click", &TForm1::Button5Click},   {"Edit11KeyPress", &TForm1::Edit11KeyPress},
+    {"Button4Click", &TForm1::Button4Click},   {"Button2Click", &TForm1::Button2Click},
+    {"Button3Click", &TForm1::Button3Click},   {"Beenden1Click", &TForm1::Beenden1Click},
+    {"Infober1Click", &TForm1::Infober1Click},
 };
+
+// The handler the description binds to a control's event. Evaluated only
+// while compiling: a name missing from kHandlers, or one whose method does not
+// fit the event, is no constant expression, and the build stops here.
+consteval const Handler& BoundHandler(const ControlDesc& c) {
+    for (const Handler& h : kHandlers) {
+        if (h.name == c.handler && h.event == c.event) return h;
+    }
+    throw "the form description binds an event to a handler TForm1 does not publish";
+}
+
+constexpr bool IsBound(const ControlDesc& c) {
+    return c.event != Event::None;
+}
+
+// An event binding of the description with its handler.
+struct Binding {
+    std::string_view control;
+    const Handler* handler;
+};
+
+// Every event binding of the description, resolved while compiling. A
+// published handler that no event is bound to is a fault of the description
+// as well.
+consteval auto ResolveBindings() {
+    std::array<Binding, std::ranges::count_if(borvanto::form::Form1Controls(), IsBound)> bindings{};
+    std::size_t i = 0;
+    for (const ControlDesc& c : borvanto::form::Form1Controls()) {
+        if (IsBound(c)) bindings[i++] = {c.name, &BoundHandler(c)};
+    }
+    for (const Handler& h : kHandlers) {
+        if (std::ranges::none_of(bindings, [&](const Binding& b) { return b.handler == &h; })) {
+            throw "TForm1 publishes a handler that the form description binds to no event";
+        }
+    }
+    return bindings;
+}
+constexpr auto kBindings = ResolveBindings();
 
 template <class T>
 void Field(T*& field, const borvanto::platform::ControlMap& controls, const char* name) {
@@ -108,19 +161,18 @@ borvanto::ListEditState& Unit1ListState() {
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    borvanto::platform::HandlerLookup handlers;
-    handlers.click = [this](std::string_view name) -> borvanto::platform::ClickHandler {
-        for (const ClickBinding& b : kClickHandlers) {
-            if (b.name == name) return [this, m = b.method](QObject* s) { (this->*m)(s); };
+    std::vector<borvanto::platform::EventBinding> bindings;
+    for (const Binding& b : kBindings) {
+        if (const ClickMethod m = b.handler->click) {
+            bindings.push_back({b.control, [this, m](QObject* s) { (this->*m)(s); }, {}});
+        } else {
+            const KeyPressMethod k = b.handler->keyPress;
+            bindings.push_back(
+                {b.control, {}, [this, k](QObject* s, char& key) { (this->*k)(s, key); }});
         }
-        return {};
-    };
-    handlers.keyPress = [this](std::string_view name) -> borvanto::platform::KeyPressHandler {
-        if (name != "Edit11KeyPress") return {};
-        return [this](QObject* s, char& key) { Edit11KeyPress(s, key); };
-    };
+    }
     const auto controls = borvanto::platform::LoadForm(this, borvanto::form::Form1Properties(),
-                                                       borvanto::form::Form1Controls(), handlers);
+                                                       borvanto::form::Form1Controls(), bindings);
     Field(PageControl1, controls, "PageControl1");
     Field(Edit1, controls, "Edit1");
     Field(Edit2, controls, "Edit2");
@@ -155,7 +207,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     borvanto::platform::OnPaste(Edit11, [this](QObject*, const QString& pasted) {
         const std::string text = pasted.toStdString();
         if (!borvanto::IsPastedColumn(text)) return false;
-        borvanto::EnsureFloatSettings();
         ListBoxView view(*this);
         borvanto::ListPasteColumn(view, EditState, text);
         return true;
@@ -176,7 +227,6 @@ Fields PageFields(const TForm1& form, const borvanto::FieldTable<Fields, N>& tab
 }  // namespace
 
 void TForm1::Button1Click(QObject*) {
-    // The calculation establishes the floating-point settings itself.
     Memo1->clear();
     const auto fields = PageFields(*this, borvanto::kVolumeFieldTable);
     if (auto designation = borvanto::CalculateVolume(fields, Lines(Memo1))) {
@@ -185,7 +235,6 @@ void TForm1::Button1Click(QObject*) {
 }
 
 void TForm1::Button6Click(QObject*) {
-    // The calculation establishes the floating-point settings itself.
     Memo3->clear();
     const auto fields = PageFields(*this, borvanto::kMassFieldTable);
     if (auto designation = borvanto::CalculateMass(fields, Lines(Memo3))) {
@@ -194,7 +243,6 @@ void TForm1::Button6Click(QObject*) {
 }
 
 void TForm1::Button5Click(QObject*) {
-    // The calculation establishes the floating-point settings itself.
     Memo2->clear();
     std::vector<std::string> items;
     items.reserve(ListBox1->Items().size());
@@ -205,25 +253,21 @@ void TForm1::Button5Click(QObject*) {
 
 void TForm1::Edit11KeyPress(QObject*, char& Key) {
     if (Key != 13) return;
-    borvanto::EnsureFloatSettings();
     ListBoxView view(*this);
     borvanto::ListEnter(view, EditState);
 }
 
 void TForm1::Button4Click(QObject*) {
-    borvanto::EnsureFloatSettings();
     ListBoxView view(*this);
     borvanto::ListEdit(view, EditState);
 }
 
 void TForm1::Button2Click(QObject*) {
-    borvanto::EnsureFloatSettings();
     ListBoxView view(*this);
     borvanto::ListDelete(view, EditState);
 }
 
 void TForm1::Button3Click(QObject*) {
-    borvanto::EnsureFloatSettings();
     ListBoxView view(*this);
     borvanto::ListClear(view, EditState);
 }

@@ -53,8 +53,8 @@ QString SpokenName(QString caption) {
 class Loader {
   public:
     Loader(QMainWindow* window, const form::FormProperties& properties,
-           std::span<const ControlDesc> controls, const HandlerLookup& handlers)
-        : window_(window), props_(properties), controls_(controls), handlers_(handlers) {}
+           std::span<const ControlDesc> controls, std::span<const EventBinding> bindings)
+        : window_(window), props_(properties), controls_(controls), bindings_(bindings) {}
 
     ControlMap Load() {
         window_->setObjectName(Q(props_.name));
@@ -62,7 +62,7 @@ class Loader {
         window_->setFont(MakeFont(props_.font));
         for (const ControlDesc& c : controls_) Create(c);
         CreateMenus();
-        for (const ControlDesc& c : controls_) Bind(c);
+        for (const EventBinding& b : bindings_) Bind(b);
         NameFields();
         ChainTabOrder();
         if (pages_ != nullptr) {
@@ -228,32 +228,20 @@ class Loader {
         return captions;
     }
 
-    void Bind(const ControlDesc& c) {
-        if (c.handler.empty()) return;
-        QObject* sender = map_.value(Q(c.name));
-        if (c.event == "OnClick") {
-            ClickHandler handler = handlers_.click(c.handler);
-            if (!handler) Missing(c);
-            auto run = [sender, handler] { Application::Invoke([&] { handler(sender); }); };
-            if (auto* button = qobject_cast<QPushButton*>(sender)) {
-                QObject::connect(button, &QPushButton::clicked, button, run);
-            } else if (auto* action = qobject_cast<QAction*>(sender)) {
-                QObject::connect(action, &QAction::triggered, action, run);
-            } else {
-                Missing(c);
-            }
-        } else if (c.event == "OnKeyPress") {
-            KeyPressHandler handler = handlers_.keyPress(c.handler);
-            if (!handler) Missing(c);
-            OnKeyPress(sender, handler);
-        } else {
-            Missing(c);
+    void Bind(const EventBinding& b) {
+        QObject* sender = map_.value(Q(b.control));
+        if (b.keyPress) {
+            OnKeyPress(sender, b.keyPress);
+            return;
         }
-    }
-
-    [[noreturn]] static void Missing(const ControlDesc& c) {
-        qFatal("form description: no handler %s for %s.%s", std::string(c.handler).c_str(),
-               std::string(c.name).c_str(), std::string(c.event).c_str());
+        auto run = [sender, handler = b.click] { Application::Invoke([&] { handler(sender); }); };
+        if (auto* button = qobject_cast<QPushButton*>(sender)) {
+            QObject::connect(button, &QPushButton::clicked, button, run);
+        } else if (auto* action = qobject_cast<QAction*>(sender)) {
+            QObject::connect(action, &QAction::triggered, action, run);
+        } else {
+            qFatal("form description: %s has no OnClick", std::string(b.control).c_str());
+        }
     }
 
     // Labels become their fields' buddies and lend them their captions as
@@ -355,7 +343,7 @@ class Loader {
     QMainWindow* window_;
     const form::FormProperties& props_;
     std::span<const ControlDesc> controls_;
-    const HandlerLookup& handlers_;
+    std::span<const EventBinding> bindings_;
     ControlMap map_;
     QHash<QString, AnchorLayout*> layouts_;
     QTabWidget* pages_ = nullptr;
@@ -365,8 +353,9 @@ class Loader {
 }  // namespace
 
 ControlMap LoadForm(QMainWindow* window, const form::FormProperties& properties,
-                    std::span<const form::ControlDesc> controls, const HandlerLookup& handlers) {
-    return Loader(window, properties, controls, handlers).Load();
+                    std::span<const form::ControlDesc> controls,
+                    std::span<const EventBinding> bindings) {
+    return Loader(window, properties, controls, bindings).Load();
 }
 
 }  // namespace borvanto::platform

@@ -1,5 +1,6 @@
 // Creates a window's controls and menu from its form description and binds
-// their events to the form's handlers by name, as the designer stored them.
+// their events to the form's handlers, which the form resolves from the
+// handler names of the description.
 #pragma once
 
 #include <QHash>
@@ -18,17 +19,19 @@ namespace borvanto::platform {
 
 using ClickHandler = std::function<void(QObject* sender)>;
 
-// The form class's published handlers. A name the form does not know is a
-// fault of the description and stops the program at start.
-struct HandlerLookup {
-    std::function<ClickHandler(std::string_view name)> click;
-    std::function<KeyPressHandler(std::string_view name)> keyPress;
+// A control's event and its handler: an OnClick binding holds click, an
+// OnKeyPress binding keyPress.
+struct EventBinding {
+    std::string_view control;
+    ClickHandler click;
+    KeyPressHandler keyPress;
 };
 
 // Every created control and menu item by its name, for the form's fields.
 using ControlMap = QHash<QString, QObject*>;
 
 ControlMap LoadForm(QMainWindow* window, const form::FormProperties& properties,
-                    std::span<const form::ControlDesc> controls, const HandlerLookup& handlers);
+                    std::span<const form::ControlDesc> controls,
+                    std::span<const EventBinding> bindings);
 
 }  // namespace borvanto::platform

@@ -1,11 +1,14 @@
-// The floating-point settings are established at every calculation entry, not
-// trusted: outside code that lowers the precision, changes the rounding or
-// leaves a flag set between calculations changes no digit.
+// The floating-point settings are established at every calculation entry and
+// at the list editor's, not trusted: outside code that lowers the precision,
+// changes the rounding or leaves a flag set between calculations changes no
+// digit and no verdict.
 #include <gtest/gtest.h>
 
 #include <cfenv>
 
 #include "CalcTestSupport.h"
+#include "ListEditor.h"
+#include "MemoryListView.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
@@ -74,6 +77,32 @@ TEST_F(FloatSettingsTest, TheChangedSettingsWouldChangeResults) {
     EnsureFloatSettings();
     EXPECT_EQ(RoundHalfEven(3.5), 4);
     EXPECT_NE(Add(1, 0x1p-60), 1);
+}
+
+// Rounded upward, 1e-400 would become the smallest double above 0 and pass
+// the validity test; Enter and a pasted column refuse it whatever the control
+// word was.
+TEST_F(FloatSettingsTest, ListEditorTestsValuesUnderItsOwnSettings) {
+    const struct {
+        const char* name;
+        void (*edit)(MemoryListView& view, ListEditState& state);
+    } cases[] = {
+        {"Enter",
+         [](MemoryListView& view, ListEditState& state) {
+             view.field = "1e-400";
+             ListEnter(view, state);
+         }},
+        {"pasted column", [](MemoryListView& view,
+                             ListEditState& state) { ListPasteColumn(view, state, "1e-400\n2"); }},
+    };
+    for (const auto& c : cases) {
+        MemoryListView view;
+        ListEditState state;
+        SetControlWord(kSinglePrecisionUp);
+        c.edit(view, state);
+        EXPECT_TRUE(view.items.empty()) << c.name;
+        EXPECT_TRUE(view.warning) << c.name;
+    }
 }
 
 // A flag raised by code outside the checked operations is not reported by the
