@@ -24,10 +24,12 @@ add_library(borvanto_window STATIC
     platform/LocaleChange.cpp
     platform/QtTranslations.cpp
 )
-# The message boxes are the system's own on Windows.
+# On Windows: the system's own message boxes, and its notices of changed
+# regional settings.
 if(WIN32)
     target_sources(borvanto_window PRIVATE
-        platform/NativeBoxesWindows.cpp)
+        platform/NativeBoxesWindows.cpp
+        platform/SettingsNoticeWindows.cpp)
 else()
     target_sources(borvanto_window PRIVATE platform/ErrorBox.cpp platform/MessageBox.cpp)
 endif()
