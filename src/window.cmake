@@ -43,6 +43,11 @@ qt_add_resources(borvanto_window borvanto_icon
 
 add_executable(borvanto main.cpp)
 target_link_libraries(borvanto PRIVATE borvanto_window)
+if(WIN32)
+    # A window program: Windows opens no console for it.
+    set_target_properties(borvanto PROPERTIES WIN32_EXECUTABLE ON)
+    borvanto_windows_resource(borvanto "Qarvel BorVanto")
+endif()
 
 install(TARGETS borvanto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES resources/example.qarvel.borvanto.desktop
