@@ -28,7 +28,7 @@ fail() {
 [ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap and chroot)"
 commit=$(git rev-parse HEAD)
 
-mirror=$(bash .ci/debian-mirror.sh) || true
+mirror=$(bash scripts/debian-mirror.sh) || true
 [ -n "$mirror" ] || fail "no Debian mirror found in this machine's apt sources"
 
 if ! command -v debootstrap >/dev/null; then
