@@ -140,9 +140,6 @@ class ExitTest : public QObject {
 
     // The real program, typed at over VNC: Alt+D opens "Datei", B is "Beenden".
     void realProgramBeenden() {
-#ifdef Q_OS_WIN
-        QSKIP("Qt for Windows has no VNC platform to type at the program from outside");
-#endif
         const quint16 port = FreePort();
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -182,9 +179,6 @@ class ExitTest : public QObject {
     }
 
     void withoutDisplayOneLineAndAHint() {
-#ifdef Q_OS_WIN
-        QSKIP("Windows always has a display; the message is for Linux");
-#endif
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
