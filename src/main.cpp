@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     borvanto::RefreshDecimalPoint();
 
     if (const auto code = borvanto::AnswerInformationOptions(argc, argv)) return *code;
+#ifndef _WIN32
+    // Windows always has its desktop; an X11 or Wayland session may be missing.
     if (!borvanto::platform::DisplayConfigured(argc, argv)) {
         std::fprintf(stderr,
                      "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
                      argv[0], argv[0]);
         return 1;
     }
+#endif
 
     borvanto::platform::Application application(argc, argv);
     borvanto::SetUpApplication(application);

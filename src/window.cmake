@@ -13,7 +13,6 @@ add_library(borvanto_window STATIC
     platform/BoxCaption.cpp
     platform/Display.cpp
     platform/EnterPressesButton.cpp
-    platform/ErrorBox.cpp
     platform/ExitProcess.cpp
     platform/FirstShow.cpp
     platform/Fonts.cpp
@@ -23,9 +22,17 @@ add_library(borvanto_window STATIC
     platform/KeyPress.cpp
     platform/ListBox.cpp
     platform/LocaleChange.cpp
-    platform/MessageBox.cpp
     platform/QtTranslations.cpp
 )
+# On Windows: the system's own message boxes, and its notices of changed
+# regional settings.
+if(WIN32)
+    target_sources(borvanto_window PRIVATE
+        platform/NativeBoxesWindows.cpp
+        platform/SettingsNoticeWindows.cpp)
+else()
+    target_sources(borvanto_window PRIVATE platform/ErrorBox.cpp platform/MessageBox.cpp)
+endif()
 target_include_directories(borvanto_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(borvanto_window PUBLIC borvanto_core Qt6::Widgets)
 qt_add_resources(borvanto_window borvanto_icon

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include <QEvent>
+#include <QStyleFactory>
 #include <QWidget>
 #include <clocale>
 
@@ -47,7 +48,14 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // read and written by our own rules, so keep the C library neutral.
     std::setlocale(LC_NUMERIC, "C");
     WatchLocaleChanges(this);
+#ifdef _WIN32
+    // Windows' own style gives a button's caption less room than the design
+    // does and cuts "Alles löschen" at both ends; Qt's Fusion style, the one
+    // Linux desktops get as well, keeps every caption whole.
+    setStyle(new GroupBoxStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+#else
     setStyle(new GroupBoxStyle);  // wraps the desktop's style
+#endif
     UseNamedFaces();
 }
 

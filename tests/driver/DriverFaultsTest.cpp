@@ -124,6 +124,19 @@ TEST_F(DriverFaults, LinesTheJsonLayerRefuses) {
         {"65 levels", "[" + Repeat("{\"a\":", 63) + "[]" + Repeat("}", 63) + "]",
          "nested deeper than 64 levels"},
         {"unclosed nesting", Repeat("[", 100000), "nested deeper than 64 levels"},
+        // Bytes that a stream in text mode would take for a line's or the
+        // input's end, or drop: they are part of the line.
+        {"CR before the line feed",
+         R"({"op":"ErrorBoxText","message":"a)"
+         "\r",
+         "control character U+000D (CR) must be escaped"},
+        {"Ctrl-Z inside a line",
+         R"({"op":"ErrorBoxText","message":"a)"
+         "\x1a"
+         R"(b"})",
+         "control character U+001A (SUB) must be escaped"},
+        {"NUL inside a line", std::string(R"({"op":"ErrorBoxText","message":"a)") + '\0' + R"(b"})",
+         "control character U+0000 (NUL) must be escaped"},
     };
     std::string input;
     for (const Case& c : cases) input += c.line + "\n";
@@ -131,6 +144,8 @@ TEST_F(DriverFaults, LinesTheJsonLayerRefuses) {
     WriteInput(input);
 
     ASSERT_EQ(Redirected("in", "out"), 0);
+    // Every response line ends in a single line feed.
+    EXPECT_EQ(Read(Path("out")).find('\r'), std::string::npos);
     const std::vector<std::string> out = Lines(Read(Path("out")));
     ASSERT_EQ(out.size(), cases.size() + 1);
     for (std::size_t i = 0; i < cases.size(); ++i) {
