@@ -15,6 +15,9 @@ log="$dir/ctest-wine.log"
 
 . scripts/wine-session.sh
 wine_session "$wine_run"
+# The Windows faces the window asks for, named to the Debian faces that stand
+# in for them (the prefix has none of Windows' own).
+"$wine_run" regedit /S "$("$wine_run" winepath -w tests/gui/wine-fonts.reg)"
 started=$SECONDS
 status=0
 # Every test's whole output goes to the log, so that its skipped cases can
