@@ -5,13 +5,14 @@
 # command (no display there, so it must end with the no-display line), then
 # the test command (more than zero tests, all passing).
 #   .ci/fresh-root.sh [--install-package] [ROOT]   default ROOT: build-fresh/root
-#   .ci/fresh-root.sh --windows [ROOT]           default ROOT: build-fresh-windows/root
+#   .ci/fresh-root.sh --windows [--no-window] [ROOT]   default ROOT: build-fresh-windows/root
 # With --install-package, the Debian package in the top folder is first
 # installed into the new root and purged again (.ci/install-check.sh), so
 # that the Quick start still meets a root with nothing but git.
 # With --windows, the root runs the Windows build instead of the Quick start:
 # scripts/windows.sh (Qt for Windows built from source, as the root's cache
-# is empty), then scripts/test.sh --windows.
+# is empty), then scripts/test.sh --windows; with --no-window both for the
+# window-free core only, which needs no Qt.
 # Needs root and Debian's mirror; the mirror is taken from this machine's apt
 # sources when the stage runs.
 set -euo pipefail
@@ -31,6 +32,11 @@ case "${1:-}" in
         shift
         ;;
 esac
+windows_args=""
+if [ "$windows" = 1 ] && [ "${1:-}" = "--no-window" ]; then
+    windows_args=" --no-window"
+    shift
+fi
 root="${1:-$root_default}"
 
 fail() {
@@ -121,14 +127,15 @@ tests_pass() {
 
 if [ "$windows" = 1 ]; then
     started=$SECONDS
-    in_root bash -c 'cd /root/borvanto && scripts/windows.sh' >"$root.windows.log" 2>&1 || {
+    in_root bash -c "cd /root/borvanto && scripts/windows.sh$windows_args" >"$root.windows.log" 2>&1 || {
         tail -n 60 "$root.windows.log"
         fail "scripts/windows.sh failed; see $root.windows.log"
     }
     grep -h 'built in' "$root.windows.log" || true
     echo "fresh-root: scripts/windows.sh in $((SECONDS - started)) s"
     started=$SECONDS
-    in_root bash -c 'cd /root/borvanto && scripts/test.sh --windows' >"$root.test-windows.log" 2>&1 || {
+    in_root bash -c "cd /root/borvanto && scripts/test.sh --windows$windows_args" \
+        >"$root.test-windows.log" 2>&1 || {
         tail -n 60 "$root.test-windows.log"
         fail "scripts/test.sh --windows failed; see $root.test-windows.log"
     }
