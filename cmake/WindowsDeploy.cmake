@@ -42,3 +42,26 @@ add_custom_target(borvanto_windows_runtime ALL
     COMMENT "Qt and MinGW run-time beside the Windows programs"
     VERBATIM)
 add_dependencies(borvanto_windows_runtime borvanto-calc)
+
+# What the installer and the portable archive hold (scripts/windows-package.sh):
+# the two programs, the DLLs they load and nothing else, the windows platform
+# plugin, Qt's German texts and the qt.conf.
+if(BORVANTO_WINDOW)
+    set(stage ${CMAKE_BINARY_DIR}/stage)
+    add_custom_target(borvanto_windows_stage
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/platforms ${stage}/translations
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:borvanto> $<TARGET_FILE:borvanto-calc>
+                ${BORVANTO_WINDOWS_BIN}/qt.conf ${stage}/
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
+                ${stage}/platforms/
+        COMMAND ${CMAKE_COMMAND} -E copy ${BORVANTO_WINDOWS_BIN}/translations/qtbase_de.qm
+                ${stage}/translations/
+        COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
+                "-DFILES=${stage}/*.exe;${stage}/platforms/*.dll"
+                "-DSEARCH=${BORVANTO_WINDOWS_SEARCH}" -DDEST=${stage}
+                -P ${CMAKE_CURRENT_LIST_DIR}/WindowsRuntime.cmake
+        COMMENT "The files of the Windows installer in ${stage}"
+        VERBATIM)
+    add_dependencies(borvanto_windows_stage borvanto borvanto-calc borvanto_windows_runtime)
+endif()

@@ -13,29 +13,11 @@ dir=build-windows
 wine_run="$dir/wine-run.sh"
 log="$dir/ctest-wine.log"
 
-# The display: a Wine session begun without one shows no window later.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
-cleanup() {
-    "$wine_run" wineserver -k 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -f "$display_file"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-done
-[ -s "$display_file" ] || { echo "windows-test: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$display_file")"
-
-# One session for the whole run, none left from an earlier run; the prefix
-# is made (or brought up to date) in it first.
-"$wine_run" wineserver -k 2>/dev/null || true
-"$wine_run" wineserver -w
-"$wine_run" wineserver -p
-"$wine_run" wineboot -i >/dev/null 2>&1
+. scripts/wine-session.sh
+wine_session "$wine_run"
+# The Windows faces the window asks for, named to the Debian faces that stand
+# in for them (the prefix has none of Windows' own).
+"$wine_run" regedit /S "$("$wine_run" winepath -w tests/gui/wine-fonts.reg)"
 started=$SECONDS
 status=0
 # Every test's whole output goes to the log, so that its skipped cases can

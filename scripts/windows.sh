@@ -22,7 +22,6 @@ case "${1:-}" in
         exit 2
         ;;
 esac
-scripts/setup.sh
 scripts/setup.sh --windows
 scripts/build.sh "$profile"
 if [ "$package" = 1 ]; then
