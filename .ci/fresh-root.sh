@@ -5,20 +5,39 @@
 # command (no display there, so it must end with the no-display line), then
 # the test command (more than zero tests, all passing).
 #   .ci/fresh-root.sh [--install-package] [ROOT]   default ROOT: build-fresh/root
+#   .ci/fresh-root.sh --windows [--no-window] [ROOT]   default ROOT: build-fresh-windows/root
 # With --install-package, the Debian package in the top folder is first
 # installed into the new root and purged again (.ci/install-check.sh), so
 # that the Quick start still meets a root with nothing but git.
+# With --windows, the root runs the Windows build instead of the Quick start:
+# scripts/windows.sh (Qt for Windows built from source, as the root's cache
+# is empty), then scripts/test.sh --windows; with --no-window both for the
+# window-free core only, which needs no Qt.
 # Needs root and Debian's mirror; the mirror is taken from this machine's apt
 # sources when the stage runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
 install_package=0
-if [ "${1:-}" = "--install-package" ]; then
-    install_package=1
+windows=0
+root_default=$top/build-fresh/root
+case "${1:-}" in
+    --install-package)
+        install_package=1
+        shift
+        ;;
+    --windows)
+        windows=1
+        root_default=$top/build-fresh-windows/root
+        shift
+        ;;
+esac
+windows_args=""
+if [ "$windows" = 1 ] && [ "${1:-}" = "--no-window" ]; then
+    windows_args=" --no-window"
     shift
 fi
-root="${1:-$top/build-fresh/root}"
+root="${1:-$root_default}"
 
 fail() {
     echo "fresh-root: $*" >&2
@@ -28,7 +47,7 @@ fail() {
 [ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap and chroot)"
 commit=$(git rev-parse HEAD)
 
-mirror=$(bash .ci/debian-mirror.sh) || true
+mirror=$(bash scripts/debian-mirror.sh) || true
 [ -n "$mirror" ] || fail "no Debian mirror found in this machine's apt sources"
 
 if ! command -v debootstrap >/dev/null; then
@@ -97,6 +116,35 @@ in_root git -C /root/borvanto checkout -q "$commit"
 rm -f "$root/tmp/commit.bundle"
 echo "fresh-root: git and clone of $commit in $((SECONDS - started)) s"
 
+# tests_pass NAME LOG: the test command's summary; more than zero tests, all passing.
+tests_pass() {
+    local summary
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$2" | tail -n 1)
+    echo "fresh-root: $summary"
+    echo "$summary" | grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' ||
+        fail "$1 ran no test or not all passed"
+}
+
+if [ "$windows" = 1 ]; then
+    started=$SECONDS
+    in_root bash -c "cd /root/borvanto && scripts/windows.sh$windows_args" >"$root.windows.log" 2>&1 || {
+        tail -n 60 "$root.windows.log"
+        fail "scripts/windows.sh failed; see $root.windows.log"
+    }
+    grep -h 'built in' "$root.windows.log" || true
+    echo "fresh-root: scripts/windows.sh in $((SECONDS - started)) s"
+    started=$SECONDS
+    in_root bash -c "cd /root/borvanto && scripts/test.sh --windows$windows_args" \
+        >"$root.test-windows.log" 2>&1 || {
+        tail -n 60 "$root.test-windows.log"
+        fail "scripts/test.sh --windows failed; see $root.test-windows.log"
+    }
+    tests_pass "scripts/test.sh --windows" "$root.test-windows.log"
+    grep -E '^windows(-test)?: ' "$root.test-windows.log" || true
+    echo "fresh-root: scripts/test.sh --windows in $((SECONDS - started)) s"
+    exit 0
+fi
+
 started=$SECONDS
 set +e
 in_root bash -c 'cd /root/borvanto && scripts/run.sh' >"$root.run.log" 2>&1
@@ -111,8 +159,5 @@ in_root bash -c 'cd /root/borvanto && scripts/test.sh' >"$root.test.log" 2>&1 ||
     tail -n 60 "$root.test.log"
     fail "scripts/test.sh failed; see $root.test.log"
 }
-summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$root.test.log" | tail -n 1)
-echo "fresh-root: $summary"
-echo "$summary" | grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' ||
-    fail "scripts/test.sh ran no test or not all passed"
+tests_pass scripts/test.sh "$root.test.log"
 echo "fresh-root: scripts/test.sh in $((SECONDS - started)) s"

@@ -42,7 +42,7 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "$root" ]; then
-    mirror=$(bash .ci/debian-mirror.sh) || {
+    mirror=$(bash scripts/debian-mirror.sh) || {
         echo "install-check: no Debian mirror found in this machine's apt sources" >&2
         exit 1
     }

@@ -20,17 +20,6 @@ dir=build-aarch64
 scripts/build.sh "$profile"
 ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$(nproc)"
 
-# The same requests to both drivers, every response line compared whole.
-# The native driver is the release build's.
-native=build
-scripts/build.sh release borvanto-calc
-requests=$(mktemp)
-trap 'rm -f "$requests" "$requests".*' EXIT
-jq -c .request tests/driver/cases.jsonl >"$requests"
-"$native/tools/borvanto-calc" <"$requests" >"$requests.x86-64"
-qemu-aarch64 "$dir/tools/borvanto-calc" <"$requests" >"$requests.aarch64"
-if ! diff -u "$requests.x86-64" "$requests.aarch64"; then
-    echo "aarch64: the driver's case table answers differently from x86-64" >&2
-    exit 1
-fi
-echo "aarch64: $(wc -l <"$requests") driver cases answer as on x86-64"
+# The same requests to the ARM and the x86-64 driver, every response line
+# compared whole.
+scripts/compare-drivers.sh aarch64 qemu-aarch64 "$dir/tools/borvanto-calc"

@@ -11,11 +11,16 @@
 #   scripts/build.sh aarch64 [TARGET...]    build-aarch64/: everything but the benchmarks,
 #                                           cross-compiled for 64-bit ARM
 #   scripts/build.sh aarch64-core [TARGET...]  the same without the window
+#   scripts/build.sh windows [TARGET...]    build-windows/: everything but the benchmarks,
+#                                           cross-compiled for 64-bit Windows with MinGW-w64
+#                                           against the Qt and GoogleTest of
+#                                           scripts/windows-qt.sh and scripts/windows-gtest.sh
+#   scripts/build.sh windows-core [TARGET...]  the same without the window (no Qt needed)
 # Without targets it builds everything the configuration holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-profile="${1:?usage: scripts/build.sh release|sanitize|software|clang|aarch64|aarch64-core [TARGET...]}"
+profile="${1:?usage: scripts/build.sh release|sanitize|software|clang|aarch64|aarch64-core|windows|windows-core [TARGET...]}"
 shift
 # Options later in the list win, so a build may turn the window off.
 common=(-G Ninja -DBORVANTO_WINDOW=ON -DBORVANTO_TESTS=ON -DBORVANTO_FUZZ=OFF)
@@ -52,6 +57,23 @@ case "$profile" in
         options=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake"
             -DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF -DBORVANTO_BENCH=OFF
             -DBORVANTO_WINDOW="$window" "${processor_default[@]}")
+        ;;
+    windows | windows-core)
+        # The x87 unit: MinGW's long double is the x87 format, and MPFR for
+        # MinGW is not in Debian. Programs and tests run under Wine.
+        dir=build-windows
+        window=ON
+        prefixes=$(scripts/windows-gtest.sh)
+        if [ "$profile" = windows ]; then
+            prefixes="$(scripts/windows-qt.sh);$prefixes"
+        else
+            window=OFF
+        fi
+        options=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/x86_64-w64-mingw32.cmake"
+            -DCMAKE_PREFIX_PATH="$prefixes"
+            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+            -DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF -DBORVANTO_BENCH=OFF
+            -DBORVANTO_WINDOW="$window" -DBORVANTO_EXTENDED=x87)
         ;;
     *)
         echo "scripts/build.sh: unknown build '$profile'" >&2

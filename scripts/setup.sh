@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what building, testing and running need,
 # when it is missing, plus any packages named as arguments. Safe to run again.
+#   scripts/setup.sh [--aarch64 | --windows] [PACKAGE...]
 # Prints one line naming what it installs, then only errors; a failed install
 # stops with apt's error.
 set -euo pipefail
@@ -27,6 +28,15 @@ if [ "${1:-}" = "--aarch64" ]; then
     fi
     packages+=(g++-aarch64-linux-gnu qemu-user jq
                libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
+fi
+# The cross build for 64-bit Windows: MinGW-w64 (posix threads), what Qt's
+# build from Debian's source needs (dpkg-source, the Debian keyring of the
+# deb-src entry), GoogleTest's sources, Wine and a virtual display to run the
+# programs and tests, wixl for the installer, zip for the portable archive.
+if [ "${1:-}" = "--windows" ]; then
+    shift
+    packages+=(g++-mingw-w64-x86-64-posix dpkg-dev debian-archive-keyring googletest
+               wine wine64 xvfb xauth wixl zip jq)
 fi
 packages+=("$@")
 

@@ -7,10 +7,16 @@
 #   scripts/test.sh --aarch64 [--no-window]
 #                               everything but the benchmarks cross-built for 64-bit ARM and run
 #                               under qemu, in build-aarch64/ (scripts/aarch64.sh)
+#   scripts/test.sh --windows [--no-window]
+#                               everything but the benchmarks cross-built for 64-bit Windows and
+#                               run under Wine, in build-windows/ (scripts/windows-test.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--aarch64" ]; then
     exec scripts/aarch64.sh "${@:2}"
+fi
+if [ "${1:-}" = "--windows" ]; then
+    exec scripts/windows-test.sh "${@:2}"
 fi
 scripts/setup.sh
 

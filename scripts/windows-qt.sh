@@ -19,7 +19,7 @@ sudo=()
 # the mirror that this machine's apt sources already name.
 src_list=/etc/apt/sources.list.d/borvanto-deb-src.sources
 if [ ! -f "$src_list" ]; then
-    mirror=$(.ci/debian-mirror.sh) || {
+    mirror=$(bash scripts/debian-mirror.sh) || {
         echo "windows-qt: no Debian bookworm mirror in this machine's apt sources" >&2
         exit 1
     }
@@ -73,9 +73,14 @@ rm -rf "$work" "$prefix.partial"
 mkdir -p "$work"
 (
     cd "$work"
-    apt-get source --download-only qt6-base="$source_version" >&2 2>/dev/null ||
-        apt-get source --download-only qt6-base="$source_version" >&2
-    dpkg-source --no-check -x ./qt6-base_*.dsc source >/dev/null
+    # apt checked the files against the signed release; dpkg-source has no
+    # keyring of the uploaders, hence --no-check.
+    apt-get source --download-only qt6-base="$source_version" >source.log 2>&1 &&
+        dpkg-source --no-check -x ./qt6-base_*.dsc source >>source.log 2>&1 || {
+        cat source.log >&2
+        echo "windows-qt: could not fetch and unpack the source of qt6-base $source_version" >&2
+        exit 1
+    }
 )
 for p in "${patches[@]}"; do
     patch -s -p1 -d "$work/source" <"$p"

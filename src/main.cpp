@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
 
     borvanto::StartOptions options;
     if (const auto code = borvanto::ReadCommandLine(argc, argv, options)) return *code;
+#ifndef _WIN32
+    // Windows always has its desktop; an X11 or Wayland session may be missing.
     if (!borvanto::platform::DisplayConfigured(argc, argv)) {
         std::fprintf(stderr,
                      "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
                      argv[0], argv[0]);
         return 1;
     }
+#endif
 
     borvanto::platform::Application application(argc, argv);
     borvanto::SetUpApplication(application);

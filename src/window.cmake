@@ -14,7 +14,6 @@ add_library(borvanto_window STATIC
     platform/Paste.cpp
     platform/Display.cpp
     platform/EnterPressesButton.cpp
-    platform/ErrorBox.cpp
     platform/ExitProcess.cpp
     platform/FirstShow.cpp
     platform/Fonts.cpp
@@ -24,9 +23,17 @@ add_library(borvanto_window STATIC
     platform/KeyPress.cpp
     platform/ListBox.cpp
     platform/LocaleChange.cpp
-    platform/MessageBox.cpp
     platform/QtTranslations.cpp
 )
+# On Windows: the system's own message boxes, and its notices of changed
+# regional settings.
+if(WIN32)
+    target_sources(borvanto_window PRIVATE
+        platform/NativeBoxesWindows.cpp
+        platform/SettingsNoticeWindows.cpp)
+else()
+    target_sources(borvanto_window PRIVATE platform/ErrorBox.cpp platform/MessageBox.cpp)
+endif()
 target_include_directories(borvanto_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(borvanto_window PUBLIC borvanto_core Qt6::Widgets)
 qt_add_resources(borvanto_window borvanto_icon
@@ -37,6 +44,11 @@ qt_add_resources(borvanto_window borvanto_icon
 
 add_executable(borvanto main.cpp)
 target_link_libraries(borvanto PRIVATE borvanto_window)
+if(WIN32)
+    # A window program: Windows opens no console for it.
+    set_target_properties(borvanto PROPERTIES WIN32_EXECUTABLE ON)
+    borvanto_windows_resource(borvanto "Qarvel BorVanto")
+endif()
 
 install(TARGETS borvanto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES resources/example.qarvel.borvanto.desktop

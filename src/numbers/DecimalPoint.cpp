@@ -1,9 +1,13 @@
 #include "numbers/DecimalPoint.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <langinfo.h>
 #include <locale.h>
 
 #include <cstring>
+#endif
 
 namespace borvanto {
 
@@ -22,6 +26,15 @@ void SetDecimalPoint(char separator) {
     gDecimalPoint = separator;
 }
 
+#ifdef _WIN32
+char LocaleDecimalSymbol() {
+    // Room for one character and its terminator: a longer symbol fails the
+    // call, as a failed query does.
+    char symbol[2] = {};
+    if (GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, symbol, sizeof symbol) == 0) return '.';
+    return symbol[0] != '\0' ? symbol[0] : '.';
+}
+#else
 char LocaleDecimalSymbol() {
     // The user's LC_NUMERIC from the environment, without touching the
     // process locale that the rest of the program runs under.
@@ -32,6 +45,7 @@ char LocaleDecimalSymbol() {
     freelocale(user);
     return symbol;
 }
+#endif
 
 void RefreshDecimalPoint() {
     gDecimalPoint = LocaleDecimalSymbol();

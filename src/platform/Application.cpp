@@ -1,6 +1,11 @@
 #include "platform/Application.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <QEvent>
+#include <QStyleFactory>
 #include <QWidget>
 #include <clocale>
 
@@ -35,7 +40,14 @@ class MainWindowCloseFilter : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close) QCoreApplication::quit();
+        if (event->type() == QEvent::Close) {
+            QCoreApplication::quit();
+#ifdef _WIN32
+            // The system's message boxes run loops of their own, which end
+            // only on the thread's quit message; an open box then closes.
+            PostQuitMessage(0);
+#endif
+        }
         return false;
     }
 };
@@ -47,7 +59,14 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // read and written by our own rules, so keep the C library neutral.
     std::setlocale(LC_NUMERIC, "C");
     WatchLocaleChanges(this);
+#ifdef _WIN32
+    // Windows' own style gives a button's caption less room than the design
+    // does and cuts "Alles löschen" at both ends; Qt's Fusion style, the one
+    // Linux desktops get as well, keeps every caption whole.
+    setStyle(new GroupBoxStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+#else
     setStyle(new GroupBoxStyle);  // wraps the desktop's style
+#endif
     UseNamedFaces();
 }
 

@@ -15,7 +15,9 @@ namespace borvanto::platform {
 // instead of to whatever fontconfig offers first, which on a machine with
 // only Liberation installed is a monospaced face even for "sans-serif". The
 // application's own font (menus, boxes, context menus) takes the proportional
-// face too. Called once, when the application object is made.
+// face too. On Windows the forms' faces are Windows' own (see Fonts.cpp), and
+// the Linux packages play no part. Called once, when the application object
+// is made.
 void UseNamedFaces();
 
 QFont MakeFont(const form::FontDesc& desc);

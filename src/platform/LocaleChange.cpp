@@ -4,6 +4,9 @@
 #include <QEvent>
 
 #include "numbers/DecimalPoint.h"
+#ifdef _WIN32
+#include "platform/SettingsNotice.h"
+#endif
 
 namespace borvanto::platform {
 
@@ -28,6 +31,9 @@ class LocaleChangeFilter : public QObject {
 
 void WatchLocaleChanges(QCoreApplication* application) {
     application->installEventFilter(new LocaleChangeFilter(application));
+#ifdef _WIN32
+    WatchSettingsNotices(application);
+#endif
 }
 
 }  // namespace borvanto::platform

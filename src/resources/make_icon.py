@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Draws the program's icon, an Erlenmeyer flask with a blue titrand, as a
-32 x 32 PNG with a 16-colour palette (the first entry transparent), and the
-same picture as an SVG for the desktop menu at any size.
+32 x 32 PNG with a 16-colour palette (the first entry transparent), the
+same picture as an SVG for the desktop menu at any size, and as a Windows
+icon file (32-bit colour with a transparency mask) for the Windows programs
+and their Start-menu entry.
 
-Run it to rewrite borvanto.png and borvanto.svg beside this script; the
+Run it to rewrite borvanto.png, borvanto.svg and borvanto.ico beside this
+script; the
 pictures are kept in the repository so that building needs no image tools.
 """
 import pathlib
@@ -97,6 +100,28 @@ def png(img):
             chunk(b"IEND", b""))
 
 
+def ico(img):
+    """An icon file with one 32 x 32 image: a bitmap header of twice the
+    height (colour and mask), BGRA rows bottom up, then the AND mask, whose
+    set bits mark the transparent pixels."""
+    pixels = bytearray()
+    mask = bytearray()
+    for row in reversed(img):
+        for v in row:
+            r, g, b = PALETTE[v]
+            pixels += bytes((b, g, r, 0 if v == 0 else 255))
+        bits = 0
+        for v in row:
+            bits = bits << 1 | (v == 0)
+        mask += struct.pack(">I", bits)
+    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 32, 0,
+                         len(pixels) + len(mask), 0, 0, 0, 0)
+    image = header + pixels + mask
+    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack(
+        "<BBBBHHII", SIZE, SIZE, 0, 0, 1, 32, len(image), 6 + 16)
+    return directory + image
+
+
 def svg(img):
     """One rectangle per run of equal pixels in a row, so the menu shows the
     very picture of the caption bar, sharp at every size."""
@@ -128,3 +153,6 @@ if __name__ == "__main__":
     vector = pathlib.Path(__file__).with_name("borvanto.svg")
     vector.write_text(svg(picture))
     print(f"wrote {vector}")
+    icon = pathlib.Path(__file__).with_name("borvanto.ico")
+    icon.write_bytes(ico(picture))
+    print(f"wrote {icon}")

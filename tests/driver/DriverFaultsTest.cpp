@@ -1,8 +1,12 @@
 // borvanto-calc as a separate process, fed lines that must not end it and
 // outputs that fail: every line gets its one answer, write errors end it.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#else
+#include <process.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +51,21 @@ class DriverFaults : public ::testing::Test {
         return lines;
     }
 
+    // Runs the driver reading one file of the scratch folder and writing
+    // another (written alike for a POSIX shell and for Windows' cmd);
+    // returns its exit status.
+    int Redirected(const char* in, const char* out) const {
+        const std::string command =
+            std::string(BORVANTO_CALC) + " < \"" + Path(in) + "\" > \"" + Path(out) + "\"";
+        const int status = std::system(command.c_str());
+#ifdef _WIN32
+        return status;
+#else
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+    }
+
+#ifndef _WIN32
     // Runs a shell command in which $CALC is the driver (in a cross build,
     // the emulator and the driver: hence unquoted) and $DIR the scratch
     // folder; returns its exit status (-1 for a signal).
@@ -56,6 +75,7 @@ class DriverFaults : public ::testing::Test {
         const int status = std::system(full.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+#endif
 
     fs::path dir_;
 };
@@ -104,13 +124,28 @@ TEST_F(DriverFaults, LinesTheJsonLayerRefuses) {
         {"65 levels", "[" + Repeat("{\"a\":", 63) + "[]" + Repeat("}", 63) + "]",
          "nested deeper than 64 levels"},
         {"unclosed nesting", Repeat("[", 100000), "nested deeper than 64 levels"},
+        // Bytes that a stream in text mode would take for a line's or the
+        // input's end, or drop: they are part of the line.
+        {"CR before the line feed",
+         R"({"op":"ErrorBoxText","message":"a)"
+         "\r",
+         "control character U+000D (CR) must be escaped"},
+        {"Ctrl-Z inside a line",
+         R"({"op":"ErrorBoxText","message":"a)"
+         "\x1a"
+         R"(b"})",
+         "control character U+001A (SUB) must be escaped"},
+        {"NUL inside a line", std::string(R"({"op":"ErrorBoxText","message":"a)") + '\0' + R"(b"})",
+         "control character U+0000 (NUL) must be escaped"},
     };
     std::string input;
     for (const Case& c : cases) input += c.line + "\n";
     input += std::string(kGood) + "\n";
     WriteInput(input);
 
-    ASSERT_EQ(Shell("$CALC < \"$DIR/in\" > \"$DIR/out\""), 0);
+    ASSERT_EQ(Redirected("in", "out"), 0);
+    // Every response line ends in a single line feed.
+    EXPECT_EQ(Read(Path("out")).find('\r'), std::string::npos);
     const std::vector<std::string> out = Lines(Read(Path("out")));
     ASSERT_EQ(out.size(), cases.size() + 1);
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -127,12 +162,14 @@ TEST_F(DriverFaults, LinesTheJsonLayerRefuses) {
 TEST_F(DriverFaults, BracketsInStringsAreNoNesting) {
     const std::string text = Repeat("[{", 100) + "\\\"" + Repeat("]", 100);
     WriteInput(R"({"op":"ErrorBoxText","message":")" + text + "\"}\n");
-    ASSERT_EQ(Shell("$CALC < \"$DIR/in\" > \"$DIR/out\""), 0);
+    ASSERT_EQ(Redirected("in", "out"), 0);
     const std::vector<std::string> out = Lines(Read(Path("out")));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(json::parse(out[0])["text"], Repeat("[{", 100) + "\"" + Repeat("]", 100) + ".");
 }
 
+// The shell cases below need a POSIX shell with /dev/full and head.
+#ifndef _WIN32
 // A full device: one line on standard error, a non-zero status.
 TEST_F(DriverFaults, FullDevice) {
     WriteInput(std::string(kGood) + "\n");
@@ -153,12 +190,20 @@ TEST_F(DriverFaults, ClosedPipe) {
     EXPECT_EQ(Read(Path("status")), "1\n");
     EXPECT_EQ(Read(Path("err")), "");
 }
+#else
+TEST_F(DriverFaults, FullDevice) {
+    GTEST_SKIP() << "Windows has no full device to write to";
+}
+TEST_F(DriverFaults, ClosedPipe) {
+    GTEST_SKIP() << "needs a POSIX shell to close the reading end early";
+}
+#endif
 
-#if !defined(BORVANTO_SANITIZED) && !defined(BORVANTO_EMULATED)
+#if !defined(BORVANTO_SANITIZED) && !defined(BORVANTO_EMULATED) && !defined(_WIN32)
 // A request too large for the memory the process may use is answered, and
 // the next line is answered as usual. (The sanitizers, and an emulator that
 // runs the driver, reserve more address space than the limit allows, so this
-// runs in the plain native build only.)
+// runs in the plain native build only; Windows has no such limit.)
 TEST_F(DriverFaults, OutOfMemory) {
     std::string items = "\"1.5\"";
     items.reserve(9'000'000);
@@ -171,6 +216,10 @@ TEST_F(DriverFaults, OutOfMemory) {
     EXPECT_EQ(json::parse(out[0]), json::parse(kGoodAnswer));
     EXPECT_EQ(json::parse(out[1])["error"]["class"], "OutOfMemory") << out[1];
     EXPECT_EQ(json::parse(out[2]), json::parse(kGoodAnswer));
+}
+#elif defined(_WIN32)
+TEST_F(DriverFaults, OutOfMemory) {
+    GTEST_SKIP() << "needs ulimit to bound the driver's memory";
 }
 #endif
 

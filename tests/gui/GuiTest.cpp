@@ -1,6 +1,9 @@
 #include "GuiTest.h"
 
-#include <QAbstractButton>
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -8,12 +11,21 @@
 #include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
+
+#include "Boxes.h"
 
 namespace guitest {
 
 void UseOffscreenUnlessAsked() {
+#ifdef _WIN32
+    // The message boxes are the system's own, and the regional settings'
+    // notices go to real windows: the tests need the windows platform.
+    qputenv("QT_QPA_PLATFORM", "windows");
+#else
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
 }
 
 void UseOffscreenScreen(int width, int height) {
@@ -44,28 +56,23 @@ void QuietPlatformNotes() {
     gDefaultHandler = qInstallMessageHandler(FilterNotes);
 }
 
-QList<QMessageBox*> VisibleBoxes() {
-    QList<QMessageBox*> boxes;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (box != nullptr && box->isVisible()) boxes.append(box);
-    }
-    return boxes;
+bool AnyBoxOpen() {
+    return !boxes::Open().isEmpty();
 }
 
-QMessageBox* FindBox(const QString& caption) {
-    for (QMessageBox* box : VisibleBoxes()) {
-        if (box->windowTitle() == caption) return box;
+bool BoxOpen(const QString& caption) {
+    for (boxes::Box box : boxes::Open()) {
+        if (boxes::Caption(box) == caption) return true;
     }
-    return nullptr;
+    return false;
 }
 
 struct BoxAnswerer::State {
     QString caption;
     QPointer<QWidget> mainWindow;
-    std::function<void(QMessageBox*)> meanwhile;
+    std::function<void()> meanwhile;
     SeenBox seen;
-    QList<QMessageBox*> already;  // boxes open before; not the one awaited
+    QList<boxes::Box> already;  // boxes open before; not the one awaited
     int polls = 0;
     bool done = false;
 };
@@ -77,9 +84,9 @@ constexpr int kMaxPolls = 500;
 
 void Poll(std::shared_ptr<BoxAnswerer::State> s) {
     if (s->done) return;
-    QMessageBox* box = nullptr;
-    for (QMessageBox* candidate : VisibleBoxes()) {
-        if (candidate->windowTitle() == s->caption && !s->already.contains(candidate)) {
+    boxes::Box box = nullptr;
+    for (boxes::Box candidate : boxes::Open()) {
+        if (boxes::Caption(candidate) == s->caption && !s->already.contains(candidate)) {
             box = candidate;
         }
     }
@@ -91,38 +98,32 @@ void Poll(std::shared_ptr<BoxAnswerer::State> s) {
         // Never came: close whatever box stands in its way, so that the test
         // fails instead of waiting for ever.
         s->done = true;
-        for (QMessageBox* other : VisibleBoxes()) {
+        for (boxes::Box other : boxes::Open()) {
             if (!s->already.contains(other)) {
-                s->seen.unexpected.append(other->windowTitle() + ": " + other->text());
-                other->reject();
+                SeenBox unexpected;
+                boxes::Read(other, s->mainWindow, unexpected);
+                s->seen.unexpected.append(boxes::Caption(other) + ": " + unexpected.text);
+                boxes::PressOk(other);
             }
         }
         return;
     }
     s->done = true;
     s->seen.shown = true;
-    s->seen.caption = box->windowTitle();
-    s->seen.text = box->text();
-    s->seen.icon = box->icon();
-    s->seen.buttonCount = static_cast<int>(box->buttons().size());
-    s->seen.applicationModal =
-        QApplication::activeModalWidget() == box && box->windowModality() == Qt::ApplicationModal;
-    s->seen.mainWindowEnabled =
-        s->mainWindow && s->mainWindow->isEnabled() && !QApplication::activeModalWidget();
-    QPointer<QMessageBox> guard(box);
-    if (s->meanwhile) s->meanwhile(box);
-    if (guard) QTest::mouseClick(guard->button(QMessageBox::Ok), Qt::LeftButton);
+    s->seen.caption = boxes::Caption(box);
+    boxes::Read(box, s->mainWindow, s->seen);
+    if (s->meanwhile) s->meanwhile();
+    if (boxes::StillOpen(box)) boxes::PressOk(box);
 }
 
 }  // namespace
 
-BoxAnswerer::BoxAnswerer(QString caption, QWidget* mainWindow,
-                         std::function<void(QMessageBox*)> meanwhile)
+BoxAnswerer::BoxAnswerer(QString caption, QWidget* mainWindow, std::function<void()> meanwhile)
     : state_(std::make_shared<State>()) {
     state_->caption = std::move(caption);
     state_->mainWindow = mainWindow;
     state_->meanwhile = std::move(meanwhile);
-    state_->already = VisibleBoxes();
+    state_->already = boxes::Open();
     auto s = state_;
     QTimer::singleShot(0, [s] { Poll(s); });
 }
@@ -154,6 +155,23 @@ void Type(QLineEdit* field, const QString& text) {
 
 void Click(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ClickAsWindowSystem(QWidget* window, QPoint point) {
+#ifdef _WIN32
+    // The system's input queue: a disabled window never sees the click.
+    const QPoint screen = window->mapToGlobal(point) * window->devicePixelRatioF();
+    SetCursorPos(screen.x(), screen.y());
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, input, sizeof(INPUT));
+    QTest::qWait(100);
+#else
+    // Qt's own window-system interface, where a modal widget blocks input.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+#endif
 }
 
 }  // namespace guitest

@@ -1,7 +1,7 @@
 // Support for the window tests: the offscreen fallback, a test main that
 // builds the program's application object, and helpers that find, read and
 // answer message boxes (an ownerless box is not the active modal widget, so
-// it is looked up among the top-level widgets).
+// it is looked up among the top-level windows; see Boxes.h).
 #pragma once
 
 #include <QMessageBox>
@@ -23,7 +23,7 @@ namespace guitest {
 // The tests run on the offscreen platform unless QT_QPA_PLATFORM names
 // another: plain runs and test discovery have no test environment, and on a
 // desktop the windows would pop up and wait for activation by a window
-// manager.
+// manager. On Windows they run on the windows platform, whatever is asked.
 void UseOffscreenUnlessAsked();
 
 // On the offscreen platform, a single screen of that many device pixels in
@@ -36,9 +36,10 @@ void UseOffscreenScreen(int width, int height);
 // initTestCase, after QtTest has installed its own message handler.
 void QuietPlatformNotes();
 
-// A visible message box captioned so, or nullptr.
-QMessageBox* FindBox(const QString& caption);
-QList<QMessageBox*> VisibleBoxes();
+// Whether a message box is open: any, or one captioned so. On Windows the
+// boxes are the system's own, elsewhere Qt's.
+bool AnyBoxOpen();
+bool BoxOpen(const QString& caption);
 
 // What a box showed while it was open.
 struct SeenBox {
@@ -49,7 +50,9 @@ struct SeenBox {
     int buttonCount = 0;
     bool applicationModal = false;  // the active modal widget, all windows blocked
     bool mainWindowEnabled = false;
-    QStringList unexpected;  // other boxes closed after waiting in vain
+    int width = 0;             // the box's outer width
+    bool captionFits = false;  // in a title bar, beside its icon and buttons
+    QStringList unexpected;    // other boxes closed after waiting in vain
 };
 
 // Watches for a box with the caption to appear (polling, as the box is
@@ -58,8 +61,7 @@ struct SeenBox {
 // after a few seconds; a box that nobody closes would block for ever.
 class BoxAnswerer {
   public:
-    BoxAnswerer(QString caption, QWidget* mainWindow,
-                std::function<void(QMessageBox*)> meanwhile = {});
+    BoxAnswerer(QString caption, QWidget* mainWindow, std::function<void()> meanwhile = {});
     ~BoxAnswerer();
     const SeenBox& Seen() const;
 
@@ -82,6 +84,10 @@ T* Control(QWidget* form, const QString& name) {
 // Replaces a field's text the way a user does: focus, select all, type.
 void Type(QLineEdit* field, const QString& text);
 void Click(QWidget* button);
+// A left click at a point of a top-level window, delivered as the window
+// system delivers a user's click: a window that a modal box disables does
+// not get it.
+void ClickAsWindowSystem(QWidget* window, QPoint point);
 
 }  // namespace guitest
 

@@ -3,8 +3,13 @@
 // exit code 0 after a normal shutdown, and without a display it says so.
 //
 // The real program is driven over Qt's VNC platform, the one platform that
-// takes keyboard input from another process. Shutdown work is observed in
-// this test binary run as a child ("--child <how>") around the same window.
+// takes keyboard input from another process (on Windows, through the
+// system's input queue). Shutdown work is observed in this test binary run
+// as a child ("--child <how>") around the same window.
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <QAction>
 #include <QProcess>
 #include <QTcpServer>
@@ -14,6 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "GuiTest.h"
 #include "Unit1.h"
@@ -68,6 +77,45 @@ class VncKeyboard {
 constexpr quint32 kAltL = 0xffe9;
 constexpr quint32 kEscape = 0xff1b;
 
+#ifdef _WIN32
+// The visible main window of the process, once it has one.
+HWND MainWindowOf(qint64 processId) {
+    struct Search {
+        DWORD processId;
+        HWND found;
+    } search{static_cast<DWORD>(processId), nullptr};
+    EnumWindows(
+        [](HWND hwnd, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(hwnd, &owner);
+            wchar_t title[64] = {};
+            GetWindowTextW(hwnd, title, 64);
+            if (owner != s->processId || !IsWindowVisible(hwnd) ||
+                std::wcscmp(title, L"Qarvel BorVanto") != 0) {
+                return TRUE;
+            }
+            s->found = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Key presses as the keyboard makes them, to the window in the foreground.
+void Keys(std::initializer_list<std::pair<WORD, bool>> keys) {
+    std::vector<INPUT> input;
+    for (const auto& [key, down] : keys) {
+        INPUT i = {};
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = key;
+        i.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        input.push_back(i);
+    }
+    SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+#endif
+
 quint16 FreePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
@@ -106,7 +154,7 @@ class ExitTest : public QObject {
 
   private slots:
     void initTestCase() {
-#ifdef BORVANTO_UNDER_EMULATOR
+#if defined(BORVANTO_UNDER_EMULATOR) && !defined(_WIN32)
         // qemu's user-mode emulator refuses the clone call with which Qt
         // starts a child process (CLONE_VM | CLONE_VFORK | CLONE_PIDFD gives
         // EINVAL), so no child can be watched from an emulated test.
@@ -138,6 +186,33 @@ class ExitTest : public QObject {
         QCOMPARE(out.contains("exit handlers ran"), shutdown);
     }
 
+#ifdef _WIN32
+    // The real program, typed at: Alt+D opens "Datei", B is "Beenden".
+    void realProgramBeenden() {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(env);
+        program.start(BORVANTO_PROGRAM, {});
+        QVERIFY(program.waitForStarted());
+        // Keys reach the window once it is in the foreground; until then they
+        // are lost and harmless, so type again.
+        for (int attempt = 0; attempt < 40 && program.state() == QProcess::Running; ++attempt) {
+            HWND window = MainWindowOf(program.processId());
+            if (window != nullptr) {
+                SetForegroundWindow(window);
+                Keys({{VK_ESCAPE, true}, { VK_ESCAPE, false }});
+                Keys({{VK_MENU, true}, {'D', true}, {'D', false}, { VK_MENU, false }});
+                program.waitForFinished(200);  // the menu opens
+                Keys({{'B', true}, { 'B', false }});
+            }
+            program.waitForFinished(500);
+        }
+        QCOMPARE(program.state(), QProcess::NotRunning);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+#else
     // The real program, typed at over VNC: Alt+D opens "Datei", B is "Beenden".
     void realProgramBeenden() {
         const quint16 port = FreePort();
@@ -165,6 +240,7 @@ class ExitTest : public QObject {
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }
+#endif
 
     void realProgramStartsAndShowsItsWindow() {
         QProcess program;
@@ -179,6 +255,9 @@ class ExitTest : public QObject {
     }
 
     void withoutDisplayOneLineAndAHint() {
+#ifdef _WIN32
+        QSKIP("Windows always has its desktop");
+#endif
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);

@@ -69,7 +69,7 @@ class KeyboardTest : public QObject {
     }
     void cleanup() {
         form_.reset();
-        QTRY_VERIFY(guitest::VisibleBoxes().isEmpty());
+        QTRY_VERIFY(!guitest::AnyBoxOpen());
     }
 
     // Enter presses the button that has the focus, on every page; what the

@@ -116,7 +116,7 @@ class PagesTest : public QObject {
     }
     void cleanup() {
         form_.reset();
-        QTRY_VERIFY(guitest::VisibleBoxes().isEmpty());
+        QTRY_VERIFY(!guitest::AnyBoxOpen());
     }
 
     void volumeWithDefaults() {
@@ -252,7 +252,7 @@ class PagesTest : public QObject {
         QVERIFY(!seen.applicationModal);
         QVERIFY(seen.mainWindowEnabled);
         QVERIFY(guitest::Lines(Get<QPlainTextEdit>(memo)).isEmpty());
-        QVERIFY(!guitest::FindBox(kInvalidCaption));
+        QVERIFY(!guitest::BoxOpen(kInvalidCaption));
     }
 
     // While the invalid-value box is open, a second press runs a complete
@@ -260,7 +260,7 @@ class PagesTest : public QObject {
     void windowUsableWhileInvalidValueBoxOpen() {
         guitest::Type(form_->Edit1, "abc");
         QStringList linesMeanwhile;
-        guitest::BoxAnswerer answer(kInvalidCaption, form_.get(), [&](QMessageBox*) {
+        guitest::BoxAnswerer answer(kInvalidCaption, form_.get(), [&] {
             guitest::Type(form_->Edit1, "0.170");
             guitest::Click(Get("Button1"));
             linesMeanwhile = guitest::Lines(form_->Memo1);
@@ -274,7 +274,7 @@ class PagesTest : public QObject {
     void aboutBox() {
         bool secondShown = false;
         QStringList linesMeanwhile;
-        guitest::BoxAnswerer answer(kAboutCaption, form_.get(), [&](QMessageBox*) {
+        guitest::BoxAnswerer answer(kAboutCaption, form_.get(), [&] {
             // The main window works meanwhile, and the box opens a second time.
             guitest::Click(Get("Button1"));
             linesMeanwhile = guitest::Lines(form_->Memo1);
@@ -353,16 +353,12 @@ class PagesTest : public QObject {
         form_->PageControl1->setCurrentWidget(Get(button == "Button1" ? "TabSheet1" : "TabSheet3"));
         const int page = form_->PageControl1->currentIndex();
         bool inputBlocked = false;
-        int boxWidth = 0;
-        QFont boxFont;
-        guitest::BoxAnswerer answer(kErrorCaption, form_.get(), [&](QMessageBox* box) {
-            boxWidth = box->width();
-            boxFont = box->font();
+        QTabBar* tabs = form_->PageControl1->tabBar();
+        const QPoint tab = tabs->mapTo(form_.get(), tabs->tabRect(2).center());
+        guitest::BoxAnswerer answer(kErrorCaption, form_.get(), [&] {
             // The error box blocks the window: a click on the third tab,
             // delivered as the window system would, does not switch pages.
-            QTabBar* tabs = form_->PageControl1->tabBar();
-            const QPoint tab = tabs->mapTo(form_.get(), tabs->tabRect(2).center());
-            QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, tab);
+            guitest::ClickAsWindowSystem(form_.get(), tab);
             inputBlocked = form_->PageControl1->currentIndex() == page;
         });
         guitest::Click(Get(button));
@@ -374,15 +370,12 @@ class PagesTest : public QObject {
         QCOMPARE(seen.buttonCount, 1);
         QVERIFY(seen.applicationModal);
         QVERIFY(inputBlocked);
-        // Wide enough for its caption in a title bar, where the window manager
-        // writes it in a bold and somewhat larger face, beside the window's
-        // icon and buttons.
-        QFont titleFont = boxFont;
-        titleFont.setBold(true);
-        titleFont.setPointSizeF(boxFont.pointSizeF() * 1.25);
-        const QFontMetrics title(titleFont);
-        QVERIFY2(boxWidth >= title.horizontalAdvance(kErrorCaption) + 4 * title.height(),
-                 qPrintable(QString::number(boxWidth)));
+        // Once the box is closed, the same click does switch pages.
+        guitest::ClickAsWindowSystem(form_.get(), tab);
+        QCOMPARE(form_->PageControl1->currentIndex(), 2);
+        form_->PageControl1->setCurrentIndex(page);
+        // Wide enough for its caption in a title bar.
+        QVERIFY2(seen.captionFits, qPrintable(QString::number(seen.width)));
         const QStringList kept = guitest::Lines(Get<QPlainTextEdit>(memo));
         QCOMPARE(kept.size(), linesKept);
         QCOMPARE(kept, coreLines);

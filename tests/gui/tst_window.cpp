@@ -23,6 +23,24 @@
 using borvanto::form::ControlClass;
 using borvanto::form::ControlDesc;
 
+namespace {
+
+#ifdef _WIN32
+// The forms' faces are Windows' own: the TrueType successor of the bitmap
+// face "MS Sans Serif", and "Courier New".
+const char* const kWindowFamily = "Microsoft Sans Serif";
+const char* const kWindowFace = "Microsoft Sans Serif";
+const char* const kFixedFace = "Courier New";
+#else
+// The fonts keep the forms' names, which fontconfig does not know; the faces
+// come from the packages the set-up installs.
+const char* const kWindowFamily = "MS Sans Serif";
+const char* const kWindowFace = "DejaVu Sans";
+const char* const kFixedFace = "Liberation Mono";
+#endif
+
+}  // namespace
+
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -144,7 +162,7 @@ class WindowTest : public QObject {
             QCOMPARE(w->y(), c.top);
             if (c.anchors & borvanto::form::akLeft) QCOMPARE(w->x(), c.left);
             const bool fixedFont = c.font == borvanto::form::FontKind::Fixed;
-            QCOMPARE(w->font().family(), QString(fixedFont ? "Courier New" : "MS Sans Serif"));
+            QCOMPARE(w->font().family(), QString(fixedFont ? "Courier New" : kWindowFamily));
             QCOMPARE(w->font().pixelSize(), fixedFont ? 12 : 11);
         }
     }
@@ -179,8 +197,9 @@ class WindowTest : public QObject {
         QVERIFY(QFontInfo(Get("Label6")->font()).fixedPitch());
     }
 
-    // The faces come from the packages the set-up installs, by name, not from
-    // whatever fontconfig happens to offer first for an unknown family.
+    // The faces are found by name, not taken from whatever the system happens
+    // to offer first for an unknown family: proportional for the window,
+    // fixed for the labels.
     void facesResolveByName() {
         struct Row {
             const char* what;
@@ -189,13 +208,13 @@ class WindowTest : public QObject {
             bool fixedPitch;
         };
         const Row rows[] = {
-            {"window", form_->font(), "DejaVu Sans", false},
-            {"menu bar", form_->menuBar()->font(), "DejaVu Sans", false},
-            {"tabs", form_->PageControl1->tabBar()->font(), "DejaVu Sans", false},
-            {"button", Get("Button3")->font(), "DejaVu Sans", false},
-            {"group caption", Get("GroupBox2")->font(), "DejaVu Sans", false},
-            {"application (menus, boxes)", QApplication::font(), "DejaVu Sans", false},
-            {"label", Get("Label6")->font(), "Liberation Mono", true},
+            {"window", form_->font(), kWindowFace, false},
+            {"menu bar", form_->menuBar()->font(), kWindowFace, false},
+            {"tabs", form_->PageControl1->tabBar()->font(), kWindowFace, false},
+            {"button", Get("Button3")->font(), kWindowFace, false},
+            {"group caption", Get("GroupBox2")->font(), kWindowFace, false},
+            {"application (menus, boxes)", QApplication::font(), kWindowFace, false},
+            {"label", Get("Label6")->font(), kFixedFace, true},
         };
         for (const Row& row : rows) {
             const QFontInfo info(row.font);

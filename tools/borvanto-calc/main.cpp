@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "AnswerLine.h"
+#include "BinaryStreams.h"
 #include "CommandLine.h"
 #include "LineReader.h"
 #include "numbers/FloatSettings.h"
@@ -31,9 +32,12 @@ bool WriteAll(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    borvanto::driver::UseBinaryStreams();
     if (const auto code = borvanto::driver::AnswerCommandLine(argc, argv)) return *code;
+#ifdef SIGPIPE
     // A closed reading end shows as EPIPE on the write, not as a signal.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     borvanto::ResetFloatingPoint();
     borvanto::driver::LineReader reader(STDIN_FILENO);
     std::string line;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prints the first Debian bookworm mirror that this machine's apt sources
 # name (deb822 files first, then one-line lists); prints nothing and fails
-# when there is none. The fresh-root stages make their roots from it, so no
-# mirror is ever written into the project.
+# when there is none. The fresh-root stages make their roots from it, the
+# Windows build its deb-src entry, so no mirror is ever written into the
+# project.
 set -euo pipefail
 
 host_mirrors() {
