@@ -1,8 +1,10 @@
-# cmake -DOBJDUMP=... -DFILES="a.exe;dir/*.dll" -DSEARCH="dir;dir" -DDEST=dir -P WindowsRuntime.cmake
-# Copies into DEST every DLL that FILES (names or patterns) load, directly or through another
-# DLL, that is found in one of the SEARCH folders (Qt's and MinGW's); DLLs
-# found nowhere there are Windows' own and stay out. Run at build time for
-# the build's bin/ and when packaging, so both hold the same run-time.
+# cmake -DOBJDUMP=... -DFILES="a.exe;dir/*.dll" -DSEARCH="dir;dir" -DDEST=dir
+#       -P WindowsRuntime.cmake
+# Copies into DEST every DLL that FILES (names or patterns) load, directly or
+# through another DLL, that is found in one of the SEARCH folders (Qt's and
+# MinGW's); DLLs found nowhere there are Windows' own and stay out. Run at
+# build time for the build's bin/ and when packaging, so both hold the same
+# run-time.
 cmake_minimum_required(VERSION 3.25)
 foreach(var OBJDUMP FILES SEARCH DEST)
     if(NOT DEFINED ${var})
