@@ -1,5 +1,9 @@
 #include "platform/Application.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <QEvent>
 #include <QStyleFactory>
 #include <QWidget>
@@ -36,7 +40,14 @@ class MainWindowCloseFilter : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close) QCoreApplication::quit();
+        if (event->type() == QEvent::Close) {
+            QCoreApplication::quit();
+#ifdef _WIN32
+            // The system's message boxes run loops of their own, which end
+            // only on the thread's quit message; an open box then closes.
+            PostQuitMessage(0);
+#endif
+        }
         return false;
     }
 };

@@ -101,9 +101,10 @@ class RegionalTest : public QObject {
     void changedSymbol() {
         QFETCH(QString, symbol);
         QFETCH(QString, mean);
+        const QString before = Mean();
         QVERIFY(
             SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol.toStdWString().c_str()));
-        QCOMPARE(Mean(), QString("Mittelwert: 2,5"));  // not before the notice
+        QCOMPARE(Mean(), before);  // not before the notice
         Notify(WM_SETTINGCHANGE, reinterpret_cast<LPARAM>(L"intl"));
         QCOMPARE(Mean(), mean);
     }

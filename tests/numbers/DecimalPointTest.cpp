@@ -1,7 +1,11 @@
 // The start-up and refresh value of the decimal separator follows the user's
 // LC_NUMERIC; locales are compiled into a private directory so the test does
-// not depend on what the machine has installed.
+// not depend on what the machine has installed. On Windows it follows the
+// thread's locale.
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +16,29 @@
 namespace borvanto {
 namespace {
 
+#ifdef _WIN32
+TEST(DecimalPointTest, TakesTheThreadLocalesSymbol) {
+    const LCID before = GetThreadLocale();
+    const struct {
+        const char* name;
+        LCID locale;
+        char symbol;
+    } cases[] = {
+        {"German", MAKELCID(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), SORT_DEFAULT), ','},
+        {"English", MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT), '.'},
+        {"French", MAKELCID(MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH), SORT_DEFAULT), ','},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetThreadLocale(c.locale)) << c.name;
+        EXPECT_EQ(LocaleDecimalSymbol(), c.symbol) << c.name;
+        SetDecimalPoint('x');
+        RefreshDecimalPoint();
+        EXPECT_EQ(DecimalPoint(), c.symbol) << c.name;
+    }
+    SetThreadLocale(before);
+    SetDecimalPoint('.');
+}
+#else
 class DecimalPointTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -61,6 +88,8 @@ TEST_F(DecimalPointTest, FallsBackToThePoint) {
     ::setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
     EXPECT_EQ(LocaleDecimalSymbol(), '.');
 }
+
+#endif
 
 }  // namespace
 }  // namespace borvanto
