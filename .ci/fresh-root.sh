@@ -111,7 +111,7 @@ started=$SECONDS
 in_root bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends git ca-certificates >/tmp/git.log 2>&1 ||
     { cat /tmp/git.log; exit 1; }' || fail "could not install git in the root"
-in_root git clone -q /tmp/commit.bundle /root/borvanto
+in_root git -c advice.detachedHead=false clone -q /tmp/commit.bundle /root/borvanto
 in_root git -C /root/borvanto checkout -q "$commit"
 rm -f "$root/tmp/commit.bundle"
 echo "fresh-root: git and clone of $commit in $((SECONDS - started)) s"
@@ -140,7 +140,7 @@ if [ "$windows" = 1 ]; then
         fail "scripts/test.sh --windows failed; see $root.test-windows.log"
     }
     tests_pass "scripts/test.sh --windows" "$root.test-windows.log"
-    grep -E '^windows(-test)?: ' "$root.test-windows.log" || true
+    grep -E '^(windows(-test)?: |    )' "$root.test-windows.log" || true
     echo "fresh-root: scripts/test.sh --windows in $((SECONDS - started)) s"
     exit 0
 fi

@@ -1,8 +1,10 @@
-# cmake -DOBJDUMP=... -DFILES="a.exe;dir/*.dll" -DSEARCH="dir;dir" -DDEST=dir -P WindowsRuntime.cmake
-# Copies into DEST every DLL that FILES (names or patterns) load, directly or through another
-# DLL, that is found in one of the SEARCH folders (Qt's and MinGW's); DLLs
-# found nowhere there are Windows' own and stay out. Run at build time for
-# the build's bin/ and when packaging, so both hold the same run-time.
+# cmake -DOBJDUMP=... -DFILES="a.exe;dir/*.dll" -DSEARCH="dir;dir" -DDEST=dir
+#       -P WindowsRuntime.cmake
+# Copies into DEST every DLL that FILES (names or patterns) load, directly or
+# through another DLL, that is found in one of the SEARCH folders (Qt's and
+# MinGW's); DLLs found nowhere there are Windows' own and stay out. Run at
+# build time for the build's bin/ and when packaging, so both hold the same
+# run-time.
 cmake_minimum_required(VERSION 3.25)
 foreach(var OBJDUMP FILES SEARCH DEST)
     if(NOT DEFINED ${var})
@@ -17,6 +19,13 @@ foreach(pattern IN LISTS FILES)
         message(FATAL_ERROR "WindowsRuntime.cmake: nothing matches ${pattern}")
     endif()
     list(APPEND queue ${matches})
+    # A file named from a SEARCH folder (Qt's DLLs for the tests) is copied too.
+    foreach(match IN LISTS matches)
+        get_filename_component(match_dir ${match} DIRECTORY)
+        if(match_dir IN_LIST SEARCH)
+            file(COPY ${match} DESTINATION ${DEST})
+        endif()
+    endforeach()
 endforeach()
 set(seen "")
 while(queue)

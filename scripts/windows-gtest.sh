@@ -18,6 +18,11 @@ key=$( { printf '%s\n' "$version" "${options[@]}"; cat cmake/x86_64-w64-mingw32.
          x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-16)
 cache=${BORVANTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/borvanto}
 prefix=$cache/googletest-$version-mingw64-$key
+# A second run for the same key waits for the first and takes its result,
+# rather than starting over in the same folders.
+mkdir -p "$cache"
+exec 9>"$cache/googletest-$key.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
