@@ -30,12 +30,13 @@ if [ "${1:-}" = "--aarch64" ]; then
                libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
 fi
 # The cross build for 64-bit Windows: MinGW-w64 (posix threads), what Qt's
-# build from Debian's source needs (dpkg-source, the Debian keyring of the
-# deb-src entry), GoogleTest's sources, Wine and a virtual display to run the
-# programs and tests, wixl for the installer, zip for the portable archive.
+# build from Debian's source needs (dpkg-source, patch for our fixes, the
+# Debian keyring of the deb-src entry), GoogleTest's sources, Wine and a
+# virtual display to run the programs and tests, wixl for the installer, zip
+# for the portable archive.
 if [ "${1:-}" = "--windows" ]; then
     shift
-    packages+=(g++-mingw-w64-x86-64-posix dpkg-dev debian-archive-keyring googletest
+    packages+=(g++-mingw-w64-x86-64-posix dpkg-dev patch debian-archive-keyring googletest
                wine wine64 xvfb xauth wixl zip jq)
 fi
 packages+=("$@")

@@ -8,7 +8,7 @@
 wine_session() {
     wine_session_run="$1"
     wine_session_display=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$wine_session_display" \
+    Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$wine_session_display" \
         2>/dev/null &
     wine_session_xvfb=$!
     trap wine_session_end EXIT

@@ -114,13 +114,14 @@ void Keys(std::initializer_list<std::pair<WORD, bool>> keys) {
     }
     SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
 }
-#endif
-
+#else
+// The VNC platform that the real program is typed at over needs a port.
 quint16 FreePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
+#endif
 
 // Child: the program's window, ended the way `how` says. Shutdown work
 // reports itself on stdout: Qt's aboutToQuit, and the C library's exit
