@@ -30,7 +30,8 @@ if [ ! -f "$src_list" ]; then
 fi
 
 # The source version must match the host tools (moc, rcc, uic) exactly.
-host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# The host's own architecture: the ARM build installs qt6-base-dev:arm64 beside it.
+host_version=$(dpkg-query -W -f='${Version}' "qt6-base-dev:$(dpkg --print-architecture)")
 source_version=$(apt-cache showsrc qt6-base | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1)
 if [ -z "$source_version" ]; then
     echo "windows-qt: apt knows no source of qt6-base" >&2

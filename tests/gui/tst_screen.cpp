@@ -77,8 +77,12 @@ class ScreenTest : public QObject {
             !Scroll()->horizontalScrollBar()->isVisible()) {
             QCOMPARE(client, kDesignedClient);
         }
-        // At scale 2 the 500 pixels high area cannot hold the form.
-        if (form_->devicePixelRatio() == 2) QVERIFY(client.height() < kDesignedClient.height());
+        // An area too low for the form and a frame (the 1400 x 1000 screen at
+        // scale 2 leaves 500 pixels) cannot hold it. The Windows build runs on
+        // the real screen of its display, where the form may fit.
+        if (area.height() - kFrameAllowance < kDesignedClient.height()) {
+            QVERIFY(client.height() < kDesignedClient.height());
+        }
     }
 
     // The scroll range reaches every control of every page.
