@@ -10,27 +10,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
+# shellcheck source=windows-cache.sh
+. scripts/windows-cache.sh
 
 version=$(dpkg-query -W -f='${Version}' googletest)
 # Static libraries: the test programs then need no GoogleTest DLL beside them.
 options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON)
-key=$( { printf '%s\n' "$version" "${options[@]}"; cat cmake/x86_64-w64-mingw32.cmake
-         x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-16)
-cache=${BORVANTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/borvanto}
-prefix=$cache/googletest-$version-mingw64-$key
-# A second run for the same key waits for the first and takes its result,
-# rather than starting over in the same folders.
-mkdir -p "$cache"
-exec 9>"$cache/googletest-$key.lock"
-flock 9
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-work=$cache/googletest-build-$key
-rm -rf "$work" "$prefix.partial"
-mkdir -p "$work"
+windows_cache_claim googletest "$version" < <(
+    printf '%s\n' "$version" "${options[@]}"
+    cat cmake/x86_64-w64-mingw32.cmake
+    x86_64-w64-mingw32-g++-posix --version | head -n 1
+)
 started=$SECONDS
 cmake -G Ninja -S /usr/src/googletest -B "$work" \
     -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/x86_64-w64-mingw32.cmake" \
@@ -42,7 +32,5 @@ cmake -G Ninja -S /usr/src/googletest -B "$work" \
     exit 1
 }
 echo "windows-gtest: GoogleTest $version for Windows built in $((SECONDS - started)) s" >&2
-echo "$version ${options[*]}" >"$prefix.partial/.complete"
-mv "$prefix.partial" "$prefix"
-rm -rf "$work" "$work.log"
-echo "$prefix"
+rm -f "$work.log"
+windows_cache_done "$version ${options[*]}"

@@ -11,6 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
+# shellcheck source=windows-cache.sh
+. scripts/windows-cache.sh
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -60,23 +62,11 @@ options=(
 )
 # Our fixes to Debian's source, applied in order; part of the key.
 patches=(scripts/qt-patches/*.patch)
-key=$( { printf '%s\n' "${options[@]}"; cat cmake/x86_64-w64-mingw32.cmake "${patches[@]}"
-         x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-16)
-cache=${BORVANTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/borvanto}
-prefix=$cache/qt-$source_version-mingw64-$key
-# A second run for the same key waits for the first and takes its result,
-# rather than starting over in the same folders.
-mkdir -p "$cache"
-exec 9>"$cache/qt-$key.lock"
-flock 9
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-work=$cache/qt-build-$key
-rm -rf "$work" "$prefix.partial"
-mkdir -p "$work"
+windows_cache_claim qt "$source_version" < <(
+    printf '%s\n' "${options[@]}"
+    cat cmake/x86_64-w64-mingw32.cmake "${patches[@]}"
+    x86_64-w64-mingw32-g++-posix --version | head -n 1
+)
 (
     cd "$work"
     # apt checked the files against the signed release; dpkg-source has no
@@ -107,7 +97,4 @@ cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 || {
 }
 cmake --install "$work/build" >"$work/install.log" 2>&1
 echo "windows-qt: Qt $source_version for Windows built in $((SECONDS - started)) s" >&2
-echo "$source_version ${options[*]}" >"$prefix.partial/.complete"
-mv "$prefix.partial" "$prefix"
-rm -rf "$work"
-echo "$prefix"
+windows_cache_done "$source_version ${options[*]}"
