@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTimer>
@@ -54,6 +55,24 @@ void FilterNotes(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 void QuietPlatformNotes() {
     gDefaultHandler = qInstallMessageHandler(FilterNotes);
+}
+
+bool FormFixture::OpenForm(bool active) {
+    Unit1ListState() = {};
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    if (!active) return QTest::qWaitForWindowExposed(form_.get());
+    QApplication::setActiveWindow(form_.get());
+    return QTest::qWaitForWindowActive(form_.get());
+}
+
+bool FormFixture::CloseForm() {
+    form_.reset();
+    return QTest::qWaitFor([] { return !AnyBoxOpen(); });
+}
+
+void FormFixture::ShowPage(const QString& page) const {
+    form_->PageControl1->setCurrentWidget(Get(page));
 }
 
 bool AnyBoxOpen() {

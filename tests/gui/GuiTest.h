@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Program.h"
+#include "Unit1.h"
 #include "platform/Application.h"
 
 class QLineEdit;
@@ -88,6 +89,25 @@ void Click(QWidget* button);
 // system delivers a user's click: a window that a modal box disables does
 // not get it.
 void ClickAsWindowSystem(QWidget* window, QPoint point);
+
+// The window under test, made afresh by each test. The list's editing state
+// belongs to the unit, not to a window, and would carry a test's half-done
+// edit into the next; it is reset here for every suite.
+class FormFixture {
+  protected:
+    std::unique_ptr<TForm1> form_;
+
+    // A new window on screen (with `active`, also the active window).
+    [[nodiscard]] bool OpenForm(bool active = false);
+    // Closes the window; false if a box is still open after it.
+    [[nodiscard]] bool CloseForm();
+
+    template <class T = QWidget>
+    T* Get(const QString& name) const {
+        return Control<T>(form_.get(), name);
+    }
+    void ShowPage(const QString& page) const;
+};
 
 }  // namespace guitest
 

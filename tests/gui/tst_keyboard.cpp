@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <memory>
 
 #include "GuiTest.h"
 #include "Unit1.h"
@@ -19,17 +18,8 @@ const QString kInvalidCaption = "Fehler!";
 
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, guitest::FormFixture {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
-
-    template <class T = QWidget>
-    T* Get(const QString& name) {
-        return guitest::Control<T>(form_.get(), name);
-    }
-
-    void ShowPage(const QString& page) { form_->PageControl1->setCurrentWidget(Get(page)); }
 
     // Tab from the page's first field until the control has the focus.
     bool TabTo(QWidget* target) {
@@ -60,17 +50,8 @@ class KeyboardTest : public QObject {
 
   private slots:
     void initTestCase() { guitest::QuietPlatformNotes(); }
-    void init() {
-        Unit1ListState() = {};
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup() {
-        form_.reset();
-        QTRY_VERIFY(!guitest::AnyBoxOpen());
-    }
+    void init() { QVERIFY(OpenForm(true)); }
+    void cleanup() { QVERIFY(CloseForm()); }
 
     // Enter presses the button that has the focus, on every page; what the
     // button did shows in its result box or in the list.

@@ -8,18 +8,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <memory>
 
 #include "GuiTest.h"
 #include "Unit1.h"
 #include "platform/ListBox.h"
 
-class ListTest : public QObject {
+class ListTest : public QObject, guitest::FormFixture {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
-
-    QWidget* Get(const char* name) { return form_->findChild<QWidget*>(name); }
 
     void Enter(const QString& text) {
         guitest::Type(form_->Edit11, text);
@@ -121,13 +116,10 @@ class ListTest : public QObject {
   private slots:
     void initTestCase() { guitest::QuietPlatformNotes(); }
     void init() {
-        Unit1ListState() = {};
-        form_ = std::make_unique<TForm1>();
-        form_->PageControl1->setCurrentWidget(Get("TabSheet2"));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(OpenForm());
+        ShowPage("TabSheet2");
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() { QVERIFY(CloseForm()); }
 
     void sessions_data() {
         QTest::addColumn<QStringList>("steps");

@@ -9,12 +9,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
-#include <memory>
 #include <vector>
 
 #include "GuiTest.h"
 #include "Unit1.h"
 #include "Unit1Form.h"
+#include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
 #include "numbers/DecimalPoint.h"
@@ -60,15 +60,9 @@ void SetX87ControlWord(unsigned short) {}
 
 }  // namespace
 
-class PagesTest : public QObject {
+class PagesTest : public QObject, guitest::FormFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
-
-    template <class T = QWidget>
-    T* Get(const QString& name) {
-        return guitest::Control<T>(form_.get(), name);
-    }
     void Fill(const Fields& fields) {
         for (const auto& [name, text] : fields) guitest::Type(Get<QLineEdit>(name), text);
     }
@@ -108,110 +102,74 @@ class PagesTest : public QObject {
   private slots:
     void initTestCase() { guitest::QuietPlatformNotes(); }
     void init() {
-        Unit1ListState() = {};
         borvanto::SetDecimalPoint('.');
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(OpenForm());
     }
-    void cleanup() {
-        form_.reset();
-        QTRY_VERIFY(!guitest::AnyBoxOpen());
-    }
+    void cleanup() { QVERIFY(CloseForm()); }
 
-    void volumeWithDefaults() {
-        guitest::Click(Get("Button1"));
-        const QStringList lines = guitest::Lines(form_->Memo1);
-        QCOMPARE(lines.size(), 7);
-        QCOMPARE(lines, CoreVolumeLines());
-    }
-
-    void volumeRuns_data() {
+    // The page shows what the calculation returns for the texts in its
+    // fields: every line, in the page's own result box. Each field holds a
+    // value of its own, so a field read for another would change the lines.
+    void volumeShowsTheCalculation_data() {
         QTest::addColumn<Fields>("fields");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("typical") << Fields{{"Edit1", "0.5"}, {"Edit2", "1"},   {"Edit3", "1"},
-                                           {"Edit4", "50"},  {"Edit5", "0.1"}, {"Edit6", "1"},
-                                           {"Edit7", "0.1"}, {"Edit8", "0.02"}}
-                                 << QStringList{"c(Titrand-min)  = 0.1 Mol / Liter",
-                                                "V(Titrator-min) = 0.02 Liter für Probe",
-                                                "---",
-                                                "c(Titrand-max)  = 0.2 Mol / Liter",
-                                                "V(Titrator-max) = 0.04 Liter für Probe",
-                                                "---",
-                                                "Es werden für die Titration von 20ml Na2CO3 "
-                                                "zwischen 20ml und 40ml HCl benötigt!"};
-        QTest::newRow("ties to even")
-            << Fields{{"Edit1", "1"}, {"Edit2", "3"}, {"Edit3", "64"}, {"Edit4", "1"},
-                      {"Edit5", "1"}, {"Edit6", "1"}, {"Edit7", "1"},  {"Edit8", "1"}}
-            << QStringList{
-                   "Es werden für die Titration von 1000ml Na2CO3 zwischen 15.62ml und "
-                   "46.88ml HCl benötigt!"};
-        QTest::newRow("empty names")
-            << Fields{{"Edit9", ""}, {"Edit10", ""}}
-            << QStringList{"Es werden für die Titration von 25ml  zwischen "};
+        QTest::newRow("defaults") << Fields{};
+        QTest::newRow("every field its own value")
+            << Fields{{"Edit1", "0.5"},    {"Edit2", "1.25"}, {"Edit3", "2"},    {"Edit4", "50"},
+                      {"Edit5", "0.1"},    {"Edit6", "0.98"}, {"Edit7", "0.25"}, {"Edit8", "0.02"},
+                      {"Edit9", "Na2CO3"}, {"Edit10", "HCl"}};
+        QTest::newRow("empty names") << Fields{{"Edit9", ""}, {"Edit10", ""}};
     }
-    void volumeRuns() {
+    void volumeShowsTheCalculation() {
         QFETCH(Fields, fields);
-        QFETCH(QStringList, lines);
         Fill(fields);
+        form_->Memo3->appendPlainText("andere Seite");
         guitest::Click(Get("Button1"));
         const QStringList shown = guitest::Lines(form_->Memo1);
         QCOMPARE(shown.size(), 7);
-        if (lines.size() == 7) {
-            QCOMPARE(shown, lines);
-        } else {
-            QVERIFY2(shown.last().startsWith(lines.front()), qPrintable(shown.last()));
-        }
         QCOMPARE(shown, CoreVolumeLines());
+        QCOMPARE(guitest::Lines(form_->Memo3), QStringList{"andere Seite"});
     }
 
-    void massRuns() {
+    void massShowsTheCalculation_data() {
+        QTest::addColumn<Fields>("fields");
+        QTest::newRow("defaults") << Fields{};
+        QTest::newRow("every field its own value") << Fields{
+            {"Edit12", "NaOH"}, {"Edit13", "0.25"}, {"Edit14", "40"}, {"Edit15", "0.02"},
+            {"Edit17", "0.1"},  {"Edit18", "0.98"}, {"Edit19", "2"},  {"Edit20", "0.015"}};
+    }
+    void massShowsTheCalculation() {
+        QFETCH(Fields, fields);
+        Fill(fields);
+        form_->Memo1->appendPlainText("andere Seite");
         guitest::Click(Get("Button6"));
-        QCOMPARE(guitest::Lines(form_->Memo3), CoreMassLines());
-        QCOMPARE(guitest::Lines(form_->Memo3).size(), 5);
-        Fill({{"Edit17", "0.1"},
-              {"Edit18", "1"},
-              {"Edit20", "0.02"},
-              {"Edit19", "0.5"},
-              {"Edit13", "0.1"},
-              {"Edit15", "0.02"},
-              {"Edit14", "106"}});
-        guitest::Click(Get("Button6"));
-        const QStringList lines = guitest::Lines(form_->Memo3);
-        QCOMPARE(lines.size(), 5);
-        QCOMPARE(lines[0], QString("n(Titrand) = 0.001 Mol"));
-        QVERIFY(lines[1].startsWith("c(Titrand) = ") && lines[1].endsWith(" Mol / Liter"));
-        QCOMPARE(lines[2], QString("Gesamt m(Titrand) = 0.53 Gramm "));
-        QCOMPARE(lines[3], QString("---"));
-        QCOMPARE(lines[4], QString("Es ergibt sich eine Masse von 530mg Na2CO3"));
-        QCOMPARE(lines, CoreMassLines());
-        // The volume page is untouched.
-        QVERIFY(form_->Memo1->toPlainText().isEmpty());
+        const QStringList shown = guitest::Lines(form_->Memo3);
+        QCOMPARE(shown.size(), 5);
+        QCOMPARE(shown, CoreMassLines());
+        QCOMPARE(guitest::Lines(form_->Memo1), QStringList{"andere Seite"});
     }
 
+    // The page computes over the list's values, as many as there are, and
+    // writes with the decimal symbol in force.
     void deviationOverTheList_data() {
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<char>("decimalPoint");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("three") << QStringList{"1.5", "2.5", "3.5"} << '.'
-                               << QStringList{"Mittelwert: 2.5", "Standardabweichung: 1"};
-        QTest::newRow("comma") << QStringList{"1.5", "2.5", "3.5"} << ','
-                               << QStringList{"Mittelwert: 2,5", "Standardabweichung: 1"};
-        QTest::newRow("n-1") << QStringList{"2", "4", "6"} << '.'
-                             << QStringList{"Mittelwert: 4", "Standardabweichung: 2"};
-        QTest::newRow("one") << QStringList{"7"} << '.' << QStringList{"Bitte Werte eintragen!"};
-        QTest::newRow("none") << QStringList{} << '.' << QStringList{"Bitte Werte eintragen!"};
+        QTest::newRow("three") << QStringList{"1.5", "2.5", "3.5"} << '.';
+        QTest::newRow("comma") << QStringList{"1.5", "2.5", "3.5"} << ',';
+        QTest::newRow("one") << QStringList{"7"} << '.';
+        QTest::newRow("none") << QStringList{} << '.';
     }
     void deviationOverTheList() {
         QFETCH(QStringList, values);
         QFETCH(char, decimalPoint);
-        QFETCH(QStringList, lines);
-        form_->PageControl1->setCurrentWidget(Get("TabSheet2"));
+        ShowPage("TabSheet2");
         AddValues(values);
         form_->Memo2->appendPlainText("alte Zeile");
         borvanto::SetDecimalPoint(decimalPoint);
+        std::vector<std::string> texts;
+        for (const QString& v : values) texts.push_back(v.toStdString());
+        const QStringList expected = ToQt(borvanto::CalculateDeviation(texts));
         guitest::Click(Get("Button5"));
-        QCOMPARE(guitest::Lines(form_->Memo2), lines);
+        QCOMPARE(guitest::Lines(form_->Memo2), expected);
         QCOMPARE(form_->ListBox1->Count(), values.size());
     }
 
@@ -279,10 +237,10 @@ class PagesTest : public QObject {
             guitest::Click(Get("Button1"));
             linesMeanwhile = guitest::Lines(form_->Memo1);
             guitest::BoxAnswerer second(kAboutCaption, form_.get());
-            form_->findChild<QAction*>("Infober1")->trigger();
+            Get<QAction>("Infober1")->trigger();
             secondShown = second.Seen().shown;
         });
-        form_->findChild<QAction*>("Infober1")->trigger();
+        Get<QAction>("Infober1")->trigger();
         const guitest::SeenBox& seen = answer.Seen();
         VERIFY_BOX_SHOWN(seen);
         const QStringList lines = seen.text.split('\n');
@@ -305,7 +263,7 @@ class PagesTest : public QObject {
         QApplication::setActiveWindow(form_.get());
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QTest::keyClick(form_.get(), Qt::Key_H, Qt::AltModifier);
-        auto* menu = form_->findChild<QMenu*>("Hilfe1");
+        auto* menu = Get<QMenu>("Hilfe1");
         QTRY_VERIFY(menu->isVisible());
         guitest::BoxAnswerer answer(kAboutCaption, form_.get());
         QTest::keyClick(menu, Qt::Key_I);
@@ -316,7 +274,7 @@ class PagesTest : public QObject {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("memo");
         QTest::addColumn<Fields>("fields");
-        QTest::addColumn<QString>("message");  // empty: as the core reports it
+        QTest::addColumn<QString>("message");
         QTest::addColumn<int>("linesKept");
         QTest::newRow("overflow in the test")
             << "Button1"
@@ -350,7 +308,7 @@ class PagesTest : public QObject {
         QString coreMessage;
         const QStringList coreLines =
             button == "Button1" ? CoreVolumeLines(&coreMessage) : CoreMassLines(&coreMessage);
-        form_->PageControl1->setCurrentWidget(Get(button == "Button1" ? "TabSheet1" : "TabSheet3"));
+        ShowPage(button == "Button1" ? "TabSheet1" : "TabSheet3");
         const int page = form_->PageControl1->currentIndex();
         bool inputBlocked = false;
         QTabBar* tabs = form_->PageControl1->tabBar();
@@ -364,8 +322,8 @@ class PagesTest : public QObject {
         guitest::Click(Get(button));
         const guitest::SeenBox& seen = answer.Seen();
         VERIFY_BOX_SHOWN(seen);
-        QCOMPARE(seen.text, message.isEmpty() ? coreMessage : message);
-        QVERIFY(seen.text.endsWith('.'));
+        QCOMPARE(seen.text, coreMessage);
+        QCOMPARE(seen.text, message);
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttonCount, 1);
         QVERIFY(seen.applicationModal);

@@ -25,18 +25,17 @@ std::wstring UserDecimalSymbol() {
 
 }  // namespace
 
-class RegionalTest : public QObject {
+class RegionalTest : public QObject, guitest::FormFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
     std::wstring userSymbol_;  // as the user had set it before the test
 
     // The mean of 1.5 and 3.5 as the deviation page writes it.
     QString Mean() {
-        guitest::Click(form_->findChild<QPushButton*>("Button5"));
+        guitest::Click(Get("Button5"));
         return guitest::Lines(form_->Memo2).value(0);
     }
-    void Volume() { guitest::Click(form_->findChild<QPushButton*>("Button1")); }
+    void Volume() { guitest::Click(Get("Button1")); }
     void Notify(UINT message, LPARAM lParam) {
         SendMessageW(reinterpret_cast<HWND>(form_->winId()), message, 0, lParam);
     }
@@ -50,14 +49,12 @@ class RegionalTest : public QObject {
         borvanto::RefreshDecimalPoint();
     }
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(OpenForm());
         for (const char* v : {"1.5", "3.5"}) form_->ListBox1->Append(v);
     }
     void cleanup() {
-        form_.reset();
         SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, userSymbol_.c_str());
+        QVERIFY(CloseForm());
     }
 
     // Runs first: nothing has set the point yet.

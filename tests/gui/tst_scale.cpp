@@ -50,27 +50,24 @@ bool LineIn(const QImage& image, Qt::Orientation along, int from, int to, int sp
 
 }  // namespace
 
-class ScaleTest : public QObject {
+class ScaleTest : public QObject, guitest::FormFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
     qreal scale_ = 1;
 
   private slots:
     void initTestCase() {
         guitest::QuietPlatformNotes();
         scale_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(OpenForm());
     }
-    void cleanupTestCase() { form_.reset(); }
+    void cleanupTestCase() { QVERIFY(CloseForm()); }
 
     void scaledAsAWhole() {
         QVERIFY(scale_ >= 1);
         QCOMPARE(form_->devicePixelRatio(), scale_);
         QCOMPARE(form_->centralWidget()->size(), QSize(667, 473));
-        auto* edit1 = form_->findChild<QLineEdit*>("Edit1");
+        auto* edit1 = Get<QLineEdit>("Edit1");
         QCOMPARE(edit1->geometry(), QRect(112, 54, 49, 21));
         const QPixmap shot = form_->grab();
         QCOMPARE(shot.size(), (QSizeF(form_->size()) * scale_).toSize());
@@ -84,7 +81,7 @@ class ScaleTest : public QObject {
     }
     void nothingClipped() {
         QFETCH(QString, page);
-        form_->PageControl1->setCurrentWidget(form_->findChild<QWidget*>(page));
+        ShowPage(page);
         QWidget* sheet = form_->PageControl1->currentWidget();
         for (QLabel* label : sheet->findChildren<QLabel*>()) {
             const QFontMetricsF metrics(label->font());
@@ -132,8 +129,8 @@ class ScaleTest : public QObject {
     void framesDrawn() {
         QFETCH(QString, page);
         QFETCH(QString, box);
-        form_->PageControl1->setCurrentWidget(form_->findChild<QWidget*>(page));
-        QWidget* widget = form_->findChild<QWidget*>(box);
+        ShowPage(page);
+        QWidget* widget = Get(box);
         const QImage shot = form_->grab().toImage();
         const QRect r(widget->mapTo(form_.get(), QPoint(0, 0)), widget->size());
         const qreal s = scale_;
@@ -177,8 +174,8 @@ class ScaleTest : public QObject {
     void captionsNotCrossed() {
         QFETCH(QString, page);
         QFETCH(QString, box);
-        form_->PageControl1->setCurrentWidget(form_->findChild<QWidget*>(page));
-        auto* group = form_->findChild<QGroupBox*>(box);
+        ShowPage(page);
+        auto* group = Get<QGroupBox>(box);
         QStyleOptionGroupBox option;
         option.initFrom(group);
         option.text = group->title();

@@ -25,22 +25,18 @@ const int kFrameAllowance = 48;
 
 }  // namespace
 
-class ScreenTest : public QObject {
+class ScreenTest : public QObject, guitest::FormFixture {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
 
     QScrollArea* Scroll() const { return qobject_cast<QScrollArea*>(form_->centralWidget()); }
 
   private slots:
     void initTestCase() {
         guitest::QuietPlatformNotes();
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(OpenForm());
         QVERIFY(Scroll() != nullptr);
     }
-    void cleanupTestCase() { form_.reset(); }
+    void cleanupTestCase() { QVERIFY(CloseForm()); }
 
     void opensInsideTheFreeArea() {
         const QRect area = form_->screen()->availableGeometry();
@@ -94,7 +90,7 @@ class ScreenTest : public QObject {
     }
     void everyControlWithinScrollReach() {
         QFETCH(QString, page);
-        form_->PageControl1->setCurrentWidget(form_->findChild<QWidget*>(page));
+        ShowPage(page);
         QScrollArea* scroll = Scroll();
         const QSize viewport = scroll->viewport()->size();
         const QRect reach(0, 0, viewport.width() + scroll->horizontalScrollBar()->maximum(),
@@ -115,13 +111,13 @@ class ScreenTest : public QObject {
 
     // Tab brings the control it moves to into sight.
     void tabScrollsToTheFocus() {
-        form_->PageControl1->setCurrentWidget(form_->findChild<QWidget*>("TabSheet2"));
+        ShowPage("TabSheet2");
         QApplication::setActiveWindow(form_.get());
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         Scroll()->verticalScrollBar()->setValue(0);
         form_->ListBox1->setFocus();
         QTest::keyClick(form_->ListBox1, Qt::Key_Tab);  // to Memo2, the page's lowest control
-        auto* memo = form_->findChild<QPlainTextEdit*>("Memo2");
+        auto* memo = Get<QPlainTextEdit>("Memo2");
         QCOMPARE(QApplication::focusWidget(), memo);
         const QRect shown(memo->mapTo(Scroll()->viewport(), QPoint(0, 0)), memo->size());
         QVERIFY(Scroll()->viewport()->rect().intersects(shown));

@@ -13,7 +13,6 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <memory>
 
 #include "GuiTest.h"
 #include "Unit1.h"
@@ -41,26 +40,13 @@ const char* const kFixedFace = "Liberation Mono";
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, guitest::FormFixture {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
-
-    template <class T = QWidget>
-    T* Get(const char* name) {
-        return form_->findChild<T*>(QLatin1String(name));
-    }
-
-    void ShowPage(const char* page) { form_->PageControl1->setCurrentWidget(Get(page)); }
 
   private slots:
     void initTestCase() { guitest::QuietPlatformNotes(); }
-    void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
+    void init() { QVERIFY(OpenForm()); }
+    void cleanup() { QVERIFY(CloseForm()); }
 
     void windowAtStart() {
         QCOMPARE(form_->windowTitle(), QString("Qarvel BorVanto"));
@@ -75,7 +61,7 @@ class WindowTest : public QObject {
         const QIcon icon = QApplication::windowIcon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.pixmap(32, 32).size(), QSize(32, 32));
-        QVERIFY(!Get("Label18")->isVisible());
+        // Shown only while a value is refused.
         QVERIFY(Get("Label18")->isHidden());
         for (auto* memo : {form_->Memo1, form_->Memo2, form_->Memo3})
             QVERIFY(memo->toPlainText().isEmpty());
@@ -109,7 +95,7 @@ class WindowTest : public QObject {
     void defaultTexts() {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        auto* edit = form_->findChild<QLineEdit*>(field);
+        auto* edit = Get<QLineEdit>(field);
         QVERIFY(edit);
         QCOMPARE(edit->text(), text);
         QCOMPARE(QString::fromStdString(borvanto::FormDefaultText(field.toStdString())), text);
@@ -121,7 +107,7 @@ class WindowTest : public QObject {
         for (const ControlDesc& c : borvanto::form::Form1Controls()) {
             const QString name = QString::fromUtf8(c.name.data(), c.name.size());
             if (c.cls == ControlClass::MainMenu || c.cls == ControlClass::MenuItem) continue;
-            QWidget* w = form_->findChild<QWidget*>(name);
+            QWidget* w = Get(name);
             QVERIFY2(w, qPrintable(name));
             const QString text = QString::fromUtf8(c.text.data(), c.text.size());
             switch (c.cls) {
@@ -291,8 +277,8 @@ class WindowTest : public QObject {
         QFETCH(int, y);
         QFETCH(int, w);
         QFETCH(int, h);
-        form_->PageControl1->setCurrentWidget(form_->findChild<QWidget*>(page));
-        QWidget* widget = form_->findChild<QWidget*>(control);
+        ShowPage(page);
+        QWidget* widget = Get(control);
         const QRect before = widget->geometry();
         const int dx = 120;
         const int dy = 90;
@@ -328,8 +314,8 @@ class WindowTest : public QObject {
         QFETCH(QStringList, chain);
         QApplication::setActiveWindow(form_.get());
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        form_->PageControl1->setCurrentWidget(form_->findChild<QWidget*>(page));
-        form_->findChild<QWidget*>(chain.front())->setFocus();
+        ShowPage(page);
+        Get(chain.front())->setFocus();
         QStringList visited;
         for (int i = 0; i < chain.size(); ++i) {
             QWidget* focus = QApplication::focusWidget();
@@ -367,12 +353,12 @@ class WindowTest : public QObject {
         QFETCH(QString, field);
         QFETCH(QString, label);
         QFETCH(QString, name);
-        QWidget* widget = form_->findChild<QWidget*>(field);
+        QWidget* widget = Get(field);
         QCOMPARE(widget->accessibleName(), name);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
-        if (!label.isEmpty()) QCOMPARE(form_->findChild<QLabel*>(label)->buddy(), widget);
+        if (!label.isEmpty()) QCOMPARE(Get<QLabel>(label)->buddy(), widget);
     }
 
     void everyFieldHasAName() {
@@ -392,8 +378,8 @@ class WindowTest : public QObject {
         QCOMPARE(top[1]->text(), QString("&Hilfe"));
         QCOMPARE(top[0]->menu()->objectName(), QString("Datei1"));
         QCOMPARE(top[1]->menu()->objectName(), QString("Hilfe1"));
-        auto* beenden = form_->findChild<QAction*>("Beenden1");
-        auto* info = form_->findChild<QAction*>("Infober1");
+        auto* beenden = Get<QAction>("Beenden1");
+        auto* info = Get<QAction>("Infober1");
         QCOMPARE(beenden->text(), QString("&Beenden"));
         QCOMPARE(info->text(), QString("&Info über..."));
         QCOMPARE(top[0]->menu()->actions(), QList<QAction*>{beenden});
@@ -428,7 +414,7 @@ class WindowTest : public QObject {
     void contextMenusInGerman() {
         QFETCH(QString, control);
         QFETCH(QStringList, captions);
-        QWidget* widget = Get<QWidget>(qPrintable(control));
+        QWidget* widget = Get(qPrintable(control));
         std::unique_ptr<QMenu> menu;
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             menu.reset(edit->createStandardContextMenu());
