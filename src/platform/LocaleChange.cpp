@@ -32,6 +32,10 @@ class LocaleChangeFilter : public QObject {
 void WatchLocaleChanges(QCoreApplication* application) {
     application->installEventFilter(new LocaleChangeFilter(application));
 #ifdef _WIN32
+    // Qt turns the same WM_SETTINGCHANGE into its notice, so the symbol is
+    // read twice. Either order ends with the user's current symbol: the
+    // native filter takes the user's default for the thread before it reads,
+    // and a read after it finds that default.
     WatchSettingsNotices(application);
 #endif
 }
