@@ -41,6 +41,11 @@ if [ "${1:-}" = "--windows" ]; then
 fi
 packages+=("$@")
 
+# Scripts run side by side (CI) each call this; one at a time, so that the
+# second finds what the first installed instead of meeting apt's lock.
+exec 8>"${TMPDIR:-/tmp}/borvanto-setup.lock"
+flock 8
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
