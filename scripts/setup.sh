@@ -43,7 +43,7 @@ packages+=("$@")
 
 # Scripts run side by side (CI) each call this; one at a time, so that the
 # second finds what the first installed instead of meeting apt's lock.
-exec 8>"${TMPDIR:-/tmp}/borvanto-setup.lock"
+exec 8>"${TMPDIR:-/tmp}/borvanto-setup-$(id -u).lock"
 flock 8
 
 missing=()

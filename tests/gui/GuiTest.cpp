@@ -57,6 +57,13 @@ void QuietPlatformNotes() {
     gDefaultHandler = qInstallMessageHandler(FilterNotes);
 }
 
+void OnEveryPage() {
+    QTest::addColumn<QString>("page");
+    QTest::newRow("volume") << "TabSheet1";
+    QTest::newRow("mass") << "TabSheet3";
+    QTest::newRow("deviation") << "TabSheet2";
+}
+
 bool FormFixture::OpenForm(bool active) {
     Unit1ListState() = {};
     form_ = std::make_unique<TForm1>();

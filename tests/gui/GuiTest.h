@@ -90,6 +90,10 @@ void Click(QWidget* button);
 // not get it.
 void ClickAsWindowSystem(QWidget* window, QPoint point);
 
+// A "page" column with a row for each of the window's three pages, for a
+// check that holds on every page.
+void OnEveryPage();
+
 // The window under test, made afresh by each test. The list's editing state
 // belongs to the unit, not to a window, and would carry a test's half-done
 // edit into the next; it is reset here for every suite.

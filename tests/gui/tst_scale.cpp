@@ -73,12 +73,7 @@ class ScaleTest : public QObject, guitest::FormFixture {
         QCOMPARE(shot.size(), (QSizeF(form_->size()) * scale_).toSize());
     }
 
-    void nothingClipped_data() {
-        QTest::addColumn<QString>("page");
-        QTest::newRow("volume") << "TabSheet1";
-        QTest::newRow("mass") << "TabSheet3";
-        QTest::newRow("deviation") << "TabSheet2";
-    }
+    void nothingClipped_data() { guitest::OnEveryPage(); }
     void nothingClipped() {
         QFETCH(QString, page);
         ShowPage(page);

@@ -82,12 +82,7 @@ class ScreenTest : public QObject, guitest::FormFixture {
     }
 
     // The scroll range reaches every control of every page.
-    void everyControlWithinScrollReach_data() {
-        QTest::addColumn<QString>("page");
-        QTest::newRow("volume") << "TabSheet1";
-        QTest::newRow("mass") << "TabSheet3";
-        QTest::newRow("deviation") << "TabSheet2";
-    }
+    void everyControlWithinScrollReach_data() { guitest::OnEveryPage(); }
     void everyControlWithinScrollReach() {
         QFETCH(QString, page);
         ShowPage(page);
