@@ -1,0 +1,202 @@
+// Builds the browser page from the emscripten module and the sources in web/:
+//
+//   node web/build-page.mjs OUT_DIR [--core FILE]
+//
+// OUT_DIR/borvanto.html  one file with everything inline (works from file://,
+//                        offline, with no service worker)
+// OUT_DIR/site/          the same page with a manifest, icons and a service
+//                        worker, for a web server (installable, offline after
+//                        the first visit)
+//
+// The module is OUT_DIR/page/borvanto-page.js unless --core names another.
+// Only node's standard library is used.
+import { createHash } from 'node:crypto';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { deflateSync, gzipSync } from 'node:zlib';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const BUDGET_RAW = 800 * 1024;
+const BUDGET_GZIP = 300 * 1024;
+
+function fail(message) {
+  console.error(`build-page: ${message}`);
+  process.exit(1);
+}
+
+const args = process.argv.slice(2);
+let outDir = null;
+let corePath = null;
+for (let i = 0; i < args.length; i++) {
+  if (args[i] === '--core') corePath = args[++i];
+  else if (!outDir) outDir = args[i];
+  else fail(`unexpected argument ${args[i]}`);
+}
+if (!outDir) fail('usage: node web/build-page.mjs OUT_DIR [--core FILE]');
+outDir = resolve(outDir);
+corePath = resolve(corePath || join(outDir, 'page', 'borvanto-page.js'));
+
+const read = (p) => {
+  try {
+    return readFileSync(p, 'utf8');
+  } catch (e) {
+    fail(`cannot read ${p}: ${e.message}`);
+  }
+};
+const template = read(join(here, 'index.html'));
+const css = read(join(here, 'page.css'));
+const pageJs = read(join(here, 'page.js'));
+const core = read(corePath);
+const manifest = read(join(here, 'manifest.webmanifest'));
+const workerTemplate = read(join(here, 'service-worker.js'));
+const iconSvg = read(join(here, '..', 'src', 'resources', 'borvanto.svg'));
+
+// ---- the icon -------------------------------------------------------------
+
+// The program's icon is a 32 x 32 pixel picture drawn as one rect per run of
+// pixels; the same runs give a compact SVG (one path per colour) and the
+// large PNGs an installed app needs.
+function iconRuns(svg) {
+  const runs = [];
+  const body = svg.replace(/<\?xml[^>]*>/, '').replace(/<svg[^>]*>|<\/svg>/g, '');
+  const rectRe = /<rect\s+x="(\d+)"\s+y="(\d+)"\s+width="(\d+)"\s+height="(\d+)"\s+fill="(#[0-9a-fA-F]{6})"\s*\/>/g;
+  if (body.replace(rectRe, '').trim() !== '') fail('borvanto.svg holds more than pixel runs; update iconRuns');
+  for (const m of body.matchAll(rectRe)) runs.push({ x: +m[1], y: +m[2], w: +m[3], h: +m[4], fill: m[5].toLowerCase() });
+  const size = svg.match(/viewBox="0 0 (\d+) (\d+)"/);
+  if (!size || size[1] !== size[2]) fail('borvanto.svg has no square viewBox');
+  return { runs, size: +size[1] };
+}
+
+function compactSvg({ runs, size }) {
+  const paths = new Map();
+  for (const r of runs) paths.set(r.fill, (paths.get(r.fill) || '') + `M${r.x} ${r.y}h${r.w}v${r.h}h-${r.w}z`);
+  let out = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${size} ${size}" shape-rendering="crispEdges">`;
+  for (const [fill, d] of paths) out += `<path fill="${fill}" d="${d}"/>`;
+  return out + '</svg>';
+}
+
+const svgDataUrl = (svg) =>
+  'data:image/svg+xml,' + svg.replace(/"/g, "'").replace(/[%#<>{}|\\^`\s]/g, encodeURIComponent);
+
+const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+function crc32(buf) {
+  let c = 0xffffffff;
+  for (const b of buf) c = CRC_TABLE[(c ^ b) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+function pngChunk(type, data) {
+  const head = Buffer.alloc(8);
+  head.writeUInt32BE(data.length, 0);
+  head.write(type, 4, 'ascii');
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])), 0);
+  return Buffer.concat([head, data, crc]);
+}
+// The pixel runs scaled up to px x px with nearest-neighbour pixels, RGBA.
+function iconPng({ runs, size }, px) {
+  const scale = px / size;
+  const rows = Buffer.alloc(px * (px * 4 + 1));
+  for (const r of runs) {
+    const rgb = [1, 3, 5].map((i) => parseInt(r.fill.slice(i, i + 2), 16));
+    for (let y = Math.round(r.y * scale); y < Math.round((r.y + r.h) * scale); y++)
+      for (let x = Math.round(r.x * scale); x < Math.round((r.x + r.w) * scale); x++) {
+        const o = y * (px * 4 + 1) + 1 + x * 4;
+        rows[o] = rgb[0];
+        rows[o + 1] = rgb[1];
+        rows[o + 2] = rgb[2];
+        rows[o + 3] = 255;
+      }
+  }
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(px, 0);
+  ihdr.writeUInt32BE(px, 4);
+  ihdr[8] = 8; // bit depth
+  ihdr[9] = 6; // RGBA
+  return Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    pngChunk('IHDR', ihdr),
+    pngChunk('IDAT', deflateSync(rows, { level: 9 })),
+    pngChunk('IEND', Buffer.alloc(0)),
+  ]);
+}
+
+// ---- the page -------------------------------------------------------------
+
+// A script inline in HTML ends at the first "</script"; the module's text is
+// JavaScript where that can only occur in a string or comment, where "<\/" means the same.
+function inlineScript(js, name) {
+  js = js.replace(/\r\n?/g, '\n').replace(/<\/(script)/gi, '<\\/$1');
+  if (/<!--/.test(js)) fail(`${name} contains "<!--", which would change how the HTML parser reads the script`);
+  return js;
+}
+
+const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
+function page({ head, site }) {
+  const coreText = inlineScript(core, corePath);
+  const pageText = inlineScript(pageJs, 'page.js');
+  const cssText = css.replace(/\r\n?/g, '\n');
+  if (/<\/style/i.test(cssText)) fail('page.css contains "</style"');
+  // Nothing may be loaded from anywhere: the scripts and the style are
+  // allowed by their hashes, the wasm by 'wasm-unsafe-eval'.
+  const csp = [
+    "default-src 'none'",
+    `script-src ${sha256(coreText)} ${sha256(pageText)} 'wasm-unsafe-eval'`,
+    `style-src ${sha256(cssText)}`,
+    "img-src 'self' data:",
+    'connect-src data:',
+    ...(site ? ["manifest-src 'self'", "worker-src 'self'"] : []),
+    "base-uri 'none'",
+    "form-action 'none'",
+  ].join('; ');
+  const parts = { CSP: csp, ICON: iconUrl, HEAD: head, CSS: cssText, CORE: coreText, PAGE: pageText };
+  // A function as replacement, so that "$&" and the like in the scripts stay as they are.
+  return template.replace(/\{\{(\w+)\}\}/g, (all, key) => {
+    if (!(key in parts)) fail(`index.html names an unknown part {{${key}}}`);
+    return parts[key];
+  });
+}
+
+const icon = iconRuns(iconSvg);
+const compactIcon = compactSvg(icon);
+const iconUrl = svgDataUrl(compactIcon);
+
+const single = page({ head: '', site: false });
+const siteIndex = page({
+  head: [
+    '<link rel="manifest" href="manifest.webmanifest">',
+    '<link rel="apple-touch-icon" href="icon-192.png">',
+    '<meta name="theme-color" content="#0a246a">',
+  ].join('\n'),
+  site: true,
+});
+
+const siteFiles = {
+  'index.html': siteIndex,
+  'manifest.webmanifest': manifest,
+  'borvanto.svg': compactIcon,
+  'icon-192.png': iconPng(icon, 192),
+  'icon-512.png': iconPng(icon, 512),
+};
+const version = createHash('sha256');
+for (const [name, data] of Object.entries(siteFiles)) version.update(name).update(data);
+const cached = ['./', ...Object.keys(siteFiles).map((n) => './' + n)];
+siteFiles['service-worker.js'] = workerTemplate
+  .replace('{{VERSION}}', version.digest('hex').slice(0, 16))
+  .replace('{{FILES}}', () => JSON.stringify(cached));
+
+mkdirSync(join(outDir, 'site'), { recursive: true });
+writeFileSync(join(outDir, 'borvanto.html'), single);
+for (const [name, data] of Object.entries(siteFiles)) writeFileSync(join(outDir, 'site', name), data);
+
+const raw = Buffer.byteLength(single);
+const gz = gzipSync(single, { level: 9 }).length;
+const kb = (n) => (n / 1024).toFixed(1) + ' KiB';
+console.log(`borvanto.html: ${kb(raw)} (gzip -9: ${kb(gz)}); site/: ${Object.keys(siteFiles).join(', ')}`);
+if (raw > BUDGET_RAW || gz > BUDGET_GZIP)
+  fail(`borvanto.html is over its budget of ${kb(BUDGET_RAW)} (${kb(BUDGET_GZIP)} gzipped)`);

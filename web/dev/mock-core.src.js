@@ -1,0 +1,89 @@
+// Dev stand-in for build-web/page/borvanto-page.js: same factory name, same
+// exports, handlers that only roughly do what the real ones do.
+var BorVantoCore = (function () {
+  'use strict';
+  const FORM_JSON = /*FORM_JSON*/null;
+  return function BorVantoCore(opts) {
+    const view = opts.formView;
+    let decimal = 46;
+    let editing = -1;
+    const num = (s) => (/^\s*[0-9]*\.?[0-9]+\s*$/.test(s) ? Number(s) : NaN);
+    const fmt = (x) => x.toPrecision(15);
+    function takeValue(text) {
+      const v = num(text);
+      if (!(v > 0)) { view.showWarning(true); return false; }
+      view.showWarning(false);
+      if (editing >= 0) { view.listReplace(editing, text.trim()); editing = -1; }
+      else view.listAppend(text.trim());
+      view.setField('');
+      return true;
+    }
+    const fns = {
+      borvanto_form_json: () => FORM_JSON,
+      borvanto_click(name) {
+        if (name === 'Button1' || name === 'Button6') {
+          const memo = name === 'Button1' ? 'Memo1' : 'Memo3';
+          const ids = name === 'Button1' ? ['Edit1', 'Edit2', 'Edit4', 'Edit7', 'Edit8', 'Edit5', 'Edit6', 'Edit3']
+            : ['Edit14', 'Edit13', 'Edit15', 'Edit17', 'Edit18', 'Edit19', 'Edit20'];
+          const v = ids.map((id) => num(view.fieldText(id)));
+          if (v.some(isNaN)) { view.showBox('Fehler', 'ungültige Eingabe', 'stop'); return; }
+          if (v.some((x) => x === 0)) { view.showErrorBox(FORM_JSON && 'Qarvel Borvanto', 'Gleitkommadivision durch Null'); return; }
+          view.clearMemo(memo);
+          view.appendLine(memo, 'Titrand: ' + view.fieldText(name === 'Button1' ? 'Edit9' : 'Edit12'));
+          view.appendLine(memo, 'Ergebnis = ' + fmt(v.reduce((a, b) => a * b, 1)));
+          view.appendLine(memo, 'eine sehr lange Zeile, damit der waagrechte Rollbalken etwas zu tun hat: ' + '0123456789'.repeat(10));
+        } else if (name === 'Button5') {
+          const n = view.listCount();
+          const xs = []; for (let i = 0; i < n; i++) xs.push(Number(view.listItem(i)));
+          const mean = xs.reduce((a, b) => a + b, 0) / n;
+          view.clearMemo('Memo2');
+          view.appendLine('Memo2', 'n = ' + n);
+          view.appendLine('Memo2', 'Mittelwert = ' + fmt(mean));
+        } else if (name === 'Button4') fns.borvanto_list_open();
+        else if (name === 'Button2') fns.borvanto_list_delete();
+        else if (name === 'Button3') { view.listClear(); editing = -1; }
+        else if (name === 'Beenden1') view.endProcess();
+        else if (name === 'Infober1') view.showBox('Info über...', 'Qarvel BorVanto\nVersion 0 (Attrappe)\n\nRechner für das Chemielabor', 'information');
+      },
+      borvanto_key_press(name, key) {
+        if (name !== 'Edit11' || key !== 13) return key;
+        takeValue(view.field());
+        return 0;
+      },
+      borvanto_list_open() {
+        const i = view.listSelected();
+        if (i < 0) return;
+        editing = i;
+        view.setField(view.listItem(i));
+        view.focusField();
+        view.selectField();
+      },
+      borvanto_list_delete() {
+        const i = view.listSelected();
+        if (i >= 0) view.listDelete(i);
+      },
+      borvanto_paste(name, text) {
+        if (!/[\r\n]/.test(text)) return 0;
+        const lines = text.split(/\r\n|\r|\n/).filter((l) => l.trim() !== '');
+        const bad = lines.find((l) => !(num(l) > 0));
+        if (bad !== undefined) { view.setField(bad); view.selectField(); view.showWarning(true); return 1; }
+        for (const l of lines) takeValue(l);
+        return 1;
+      },
+      borvanto_copy(all) {
+        if (!fns.borvanto_can_copy(all)) return;
+        if (all) { let s = ''; for (let i = 0; i < view.listCount(); i++) s += view.listItem(i) + '\n'; view.setClipboard(s); }
+        else view.setClipboard(view.listItem(view.listSelected()));
+      },
+      borvanto_can_copy: (all) => (all ? view.listCount() > 0 : view.listSelected() >= 0) ? 1 : 0,
+      borvanto_set_decimal_point(c) { decimal = c; },
+      borvanto_decimal_point: () => decimal,
+    };
+    const Module = Object.assign({}, opts, {
+      ccall(name, ret, types, args) { return fns[name](...(args || [])); },
+      cwrap(name) { return (...a) => fns[name](...a); },
+      UTF8ToString: (s) => s,
+    });
+    return new Promise((resolve) => setTimeout(() => resolve(Module), 0));
+  };
+})();
