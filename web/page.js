@@ -193,8 +193,14 @@
     buttons.appendChild(ok);
     box.append(title, body, buttons);
 
+    // Closed and removed at once, not on the asynchronous close event, so that
+    // the focus is back before the key that closed the box has been handled.
     const close = () => {
+      if (!box.isConnected) return;
       if (box.open) box.close();
+      box.remove();
+      if (!ended && before && before.isConnected && typeof before.focus === 'function')
+        before.focus({ preventScroll: true });
     };
     on(ok, 'click', close);
     on(box, 'keydown', (e) => {
@@ -208,11 +214,6 @@
     on(box, 'cancel', (e) => {
       e.preventDefault();
       close();
-    });
-    on(box, 'close', () => {
-      box.remove();
-      if (!ended && before && before.isConnected && typeof before.focus === 'function')
-        before.focus({ preventScroll: true });
     });
     app.appendChild(box);
     if (modal) box.showModal();
