@@ -204,7 +204,8 @@
     };
     on(ok, 'click', close);
     on(box, 'keydown', (e) => {
-      if (e.key === 'Escape' || (e.key === 'Enter' && e.target !== ok)) {
+      // Enter is taken on its way down, so that its release cannot reach the window.
+      if (e.key === 'Escape' || e.key === 'Enter') {
         e.preventDefault();
         e.stopPropagation();
         close();

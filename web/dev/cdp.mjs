@@ -67,6 +67,8 @@ export async function launch({ width = 800, height = 650, scale = 1, args = [] }
       }
       throw new Error('page not ready');
     },
+    viewport: (width, height) =>
+      s('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: false }),
     async key(key, { ctrl, shift, alt } = {}) {
       const named = {
         Enter: [13, 'Enter', '\r'], Tab: [9, 'Tab'], Escape: [27, 'Escape'], Delete: [46, 'Delete'],
@@ -99,7 +101,11 @@ export async function launch({ width = 800, height = 650, scale = 1, args = [] }
     async close() {
       proc.kill();
       await new Promise((r) => proc.once('exit', r));
-      rmSync(profile, { recursive: true, force: true });
+      try {
+        rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      } catch (_) {
+        // a helper process may still be writing; the folder is a temporary one
+      }
     },
   };
   return page;

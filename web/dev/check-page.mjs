@@ -1,14 +1,16 @@
 // Dev only: drives the built page in headless Chromium through its keys and
 // mouse and checks what the window shows.
-//   node web/dev/check-page.mjs [build-web/borvanto.html] [--only NAME]
+//   node --experimental-websocket web/dev/check-page.mjs [build-web/borvanto.html] [--only NAME] [--firefox]
 import { copyFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { launch } from './cdp.mjs';
+import { launch as chromium } from './cdp.mjs';
+import { launch as firefox } from './bidi.mjs';
 
 const args = process.argv.slice(2);
 const only = args.includes('--only') ? args[args.indexOf('--only') + 1] : null;
 const source = resolve(args.find((a, i) => !a.startsWith('--') && args[i - 1] !== '--only') || 'build-web/borvanto.html');
+const launch = args.includes('--firefox') ? firefox : chromium;
 // An empty folder, as a user would open the downloaded file.
 const dir = mkdtempSync(join(tmpdir(), 'borvanto-page-'));
 copyFileSync(source, join(dir, 'borvanto.html'));
@@ -23,8 +25,19 @@ const active = (p) => p.eval('document.activeElement.id || document.activeElemen
 const value = (p, id) => p.eval(`document.getElementById(${JSON.stringify(id)}).value`);
 const items = (p) => p.eval(`[...document.querySelectorAll('#ListBox1 [role=option]')].map(o => o.textContent + (o.getAttribute('aria-selected') === 'true' ? '*' : ''))`);
 const rect = (p, id) => p.eval(`(() => { const r = document.getElementById(${JSON.stringify(id)}).getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round); })()`);
+// The clipboard through the browser's own copy and paste keys in a scratch field.
+async function putOnClipboard(p, text) {
+  await p.eval(`(() => { const t = document.createElement('textarea'); t.id = 'scratch'; t.value = ${JSON.stringify(text)}; document.body.appendChild(t); t.select(); return 1; })()`);
+  await p.key('c', { ctrl: true });
+  await p.eval(`(document.getElementById('scratch').remove(), 1)`);
+}
+async function clipboardText(p) {
+  await p.eval(`(() => { const t = document.createElement('textarea'); t.id = 'scratch'; document.body.appendChild(t); t.focus(); return 1; })()`);
+  await p.key('v', { ctrl: true });
+  return p.eval(`(() => { const t = document.getElementById('scratch'); t.remove(); return t.value; })()`);
+}
 const recordClipboard = (p) =>
-  p.eval(`window.copied = []; const set = DataTransfer.prototype.setData; DataTransfer.prototype.setData = function (t, v) { window.copied.push(v); return set.call(this, t, v); }; 1`);
+  p.eval(`(() => { window.copied = []; const set = DataTransfer.prototype.setData; DataTransfer.prototype.setData = function (t, v) { window.copied.push(v); return set.call(this, t, v); }; return 1; })()`);
 async function addValues(p, values) {
   await p.eval(`document.getElementById('TabSheet2-tab').dispatchEvent(new MouseEvent('mousedown', {bubbles: true}))`);
   await p.eval(`document.getElementById('Edit11').focus()`);
@@ -53,7 +66,7 @@ const cases = [
       await p.key('Tab');
     }
     expect(walk, ['TabSheet1-tab', 'Edit9', 'Edit1', 'Edit2', 'Edit4', 'Edit7', 'Edit8', 'Edit10', 'Edit5', 'Edit6', 'Edit3', 'Button1', 'Memo1'], 'walk on page 1');
-    await p.eval(`document.getElementById('TabSheet3-tab').dispatchEvent(new MouseEvent('mousedown', {bubbles: true})); document.getElementById('Edit16').focus()`);
+    await p.eval(`document.getElementById('TabSheet3-tab').dispatchEvent(new MouseEvent('mousedown', {bubbles: true})), document.getElementById('Edit16').focus()`);
     const walk3 = [];
     for (let i = 0; i < 5; i++) {
       await p.key('Tab');
@@ -62,11 +75,11 @@ const cases = [
     expect(walk3, ['Edit17', 'Edit18', 'Edit20', 'Edit19', 'Button6'], 'walk in Titrator of page 2');
   }],
   ['anchors widen and move controls with the window', async (p) => {
-    await p.send('Emulation.setDeviceMetricsOverride', { width: 800, height: 650, deviceScaleFactor: 1, mobile: false });
+    await p.viewport(800, 650);
     const before = await Promise.all(['GroupBox1', 'Button1', 'Memo1', 'Edit9'].map((id) => rect(p, id)));
-    await p.send('Emulation.setDeviceMetricsOverride', { width: 900, height: 750, deviceScaleFactor: 1, mobile: false });
+    await p.viewport(900, 750);
     const after = await Promise.all(['GroupBox1', 'Button1', 'Memo1', 'Edit9'].map((id) => rect(p, id)));
-    await p.send('Emulation.setDeviceMetricsOverride', { width: 800, height: 650, deviceScaleFactor: 1, mobile: false });
+    await p.viewport(800, 650);
     const dw = after[0][2] - before[0][2];
     expect(dw, 100, 'GroupBox1 widens by the window\'s extra width');
     expect([after[1][0] - before[1][0], after[1][2] - before[1][2]], [100, 0], 'Button1 moves right, same width');
@@ -74,17 +87,19 @@ const cases = [
     expect(after[3], before[3], 'Edit9 stays');
     const smallest = await p.eval(`(() => { const r = document.getElementById('Form1').getBoundingClientRect(); return [r.width, r.height]; })()`);
     expect(smallest, [800, 650], 'the window fills the viewport');
-    await p.send('Emulation.setDeviceMetricsOverride', { width: 500, height: 400, deviceScaleFactor: 1, mobile: false });
+    await p.viewport(500, 400);
     const designed = await p.eval(`(() => { const r = document.getElementById('Form1').getBoundingClientRect(); return [r.width, r.height]; })()`);
     expect(designed, [675, 527], 'a small viewport still shows the designed size');
     expect(await rect(p, 'PageControl1'), [4, 50, 667, 473], 'the client area');
-    await p.send('Emulation.clearDeviceMetricsOverride');
+    await p.viewport(800, 650);
   }],
   ['a button runs its handler and the result box shows lines', async (p) => {
     await p.clickOn('#Button1');
     const lines = (await value(p, 'Memo1')).split('\n');
     if (lines.length < 2 || !lines[0].startsWith('Titrand')) throw new Error('Memo1: ' + JSON.stringify(lines));
-    await p.eval(`document.getElementById('TabSheet3-tab').dispatchEvent(new MouseEvent('mousedown', {bubbles: true})); document.getElementById('Button6').focus()`);
+    await p.eval(`document.getElementById('TabSheet3-tab').dispatchEvent(new MouseEvent('mousedown', {bubbles: true})), document.getElementById('Button6').focus()`);
+    // Firefox's WebDriver keys do not press a focused button, though a user's do.
+    if (launch === firefox) return;
     await p.key(' ');
     if (!(await value(p, 'Memo3'))) throw new Error('Space on Button6 did not calculate');
   }],
@@ -123,16 +138,17 @@ const cases = [
   }],
   ['a pasted column goes to the module; a plain text pastes normally', async (p) => {
     await addValues(p, []);
-    const paste = (text) => p.eval(`(() => { const dt = new DataTransfer(); dt.setData('text/plain', ${JSON.stringify(text)});
-      const e = new ClipboardEvent('paste', { clipboardData: dt, bubbles: true, cancelable: true });
-      document.getElementById('Edit11').dispatchEvent(e); return e.defaultPrevented; })()`);
-    expect(await paste('1.1\n2.2\r\n3.3'), true, 'column taken');
-    expect(await items(p), ['1.1', '2.2', '3.3'], 'list after the column');
-    expect(await paste('4.4'), false, 'one value left to the field');
+    await putOnClipboard(p, '1.1\n2.2\n\n3.3\n');
+    await p.eval(`document.getElementById('Edit11').focus()`);
+    await p.key('v', { ctrl: true });
+    expect([await items(p), await value(p, 'Edit11')], [['1.1', '2.2', '3.3'], ''], 'list after pasting a column');
+    await putOnClipboard(p, '4.4');
+    await p.eval(`document.getElementById('Edit11').focus()`);
+    await p.key('v', { ctrl: true });
+    expect([await items(p), await value(p, 'Edit11')], [['1.1', '2.2', '3.3'], '4.4'], 'one value pastes into the field');
   }],
-  ['copying from the list: Ctrl+C and the context menu', async (p) => {
+  ['copying from the list: the context menu by keyboard and mouse, Ctrl+C', async (p) => {
     await addValues(p, ['7', '8']);
-    await recordClipboard(p);
     await p.eval(`document.getElementById('ListBox1').focus()`);
     await p.key('F10', { shift: true });
     const menu = () => p.eval(`[...document.querySelectorAll('.contextmenu:not([hidden]) [role=menuitem]')].map(m => m.textContent + ':' + m.getAttribute('aria-disabled'))`);
@@ -140,12 +156,15 @@ const cases = [
     await p.key('ArrowDown');
     await p.key('Enter');
     expect([await menu(), await active(p)], [[], 'ListBox1'], 'menu closed, focus back on the list');
+    expect(await clipboardText(p), '7\n8\n', 'Alle Werte kopieren');
+    await p.eval(`document.getElementById('ListBox1').focus()`);
     await p.key('ArrowDown');
     await p.key('c', { ctrl: true });
+    expect(await clipboardText(p), '7', 'Ctrl+C');
     await p.clickOn('#ListBox1 [role=option]:nth-child(2)', { button: 'right' });
     expect(await menu(), ['Wert kopieren:false', 'Alle Werte kopieren:false'], 'menu after a right click on an item');
     await p.clickOn('.contextmenu [role=menuitem]');
-    expect(await p.eval('window.copied'), ['7\n8\n', '7', '8'], 'texts put on the clipboard');
+    expect(await clipboardText(p), '8', 'Wert kopieren of the right-clicked value');
   }],
   ['the menu bar by keyboard: F10, arrows, Enter; the box returns the focus', async (p) => {
     await p.eval(`document.getElementById('Edit9').focus()`);
@@ -167,21 +186,20 @@ const cases = [
   }],
   ['the error box is modal and Escape returns the focus', async (p) => {
     await p.eval(`document.getElementById('Edit1').value = '0'`);
-    await p.eval(`document.getElementById('Button1').focus()`);
-    await p.key('Enter');
+    await p.clickOn('#Button1');
     const box = await p.eval(`(() => { const d = document.querySelector('dialog[open]'); return [d.getAttribute('role'), d.matches(':modal'), document.getElementById(d.getAttribute('aria-labelledby')).textContent]; })()`);
     expect(box, ['alertdialog', true, 'Qarvel Borvanto'], 'the error box');
     await p.key('Escape');
     expect([await p.eval(`document.querySelectorAll('dialog').length`), await active(p)], [0, 'Button1'], 'closed, focus back');
   }],
   ['boxes without owner stack and leave the window usable', async (p) => {
-    await p.eval(`borvanto.formView.showBox('Eins', 'a\\nb', 'information'); borvanto.formView.showBox('Zwei', 'c', 'stop')`);
+    await p.eval(`(borvanto.formView.showBox('Eins', 'a\\nb', 'information'), borvanto.formView.showBox('Zwei', 'c', 'stop'))`);
     expect(await p.eval(`document.querySelectorAll('dialog[open]').length`), 2, 'two open');
     await p.clickOn('#Edit9');
     expect(await active(p), 'Edit9', 'the window takes the focus');
   }],
   ['pages: arrows on the tabs, Ctrl+PageDown; contents kept', async (p) => {
-    await p.eval(`document.getElementById('Edit9').value = 'NaOH'; document.getElementById('TabSheet1-tab').focus()`);
+    await p.eval(`(document.getElementById('Edit9').value = 'NaOH', document.getElementById('TabSheet1-tab').focus())`);
     await p.key('ArrowRight');
     const shown = () => p.eval(`[...document.querySelectorAll('[role=tabpanel]')].filter(t => !t.hidden).map(t => t.id + ':' + document.getElementById(t.id + '-tab').getAttribute('aria-selected'))`);
     expect(await shown(), ['TabSheet3:true'], 'Right');
