@@ -336,7 +336,7 @@
     root.style.setProperty('--fixed-font', fontCss(form.fixedFont, '"Liberation Mono", monospace', 12));
     doc.title = form.caption;
 
-    const win = make('div', { class: 'window', id: form.name, 'aria-labelledby': form.name + '-caption' });
+    const win = make('div', { class: 'window', id: form.name });
     win.style.minWidth = form.width + 'px';
     win.style.minHeight = form.height + 'px';
     const titlebar = make('div', { class: 'titlebar' });
@@ -874,7 +874,8 @@
     } catch (_) {
       // nothing to do: the notice below says the program has ended
     }
-    const notice = make('p', { class: 'ended', role: 'status' }, 'Qarvel BorVanto wurde beendet.');
+    const notice = make('div', { class: 'ended' });
+    notice.append(make('h1', null, doc.title), make('p', { role: 'status' }, doc.title + ' wurde beendet.'));
     app.replaceChildren(notice);
     root.dataset.ended = '1';
   }

@@ -218,7 +218,7 @@ const cases = [
     await p.key('F10');
     await p.key('Enter');
     await p.key('Enter');
-    expect(await p.eval(`[document.querySelector('main').textContent, borvanto.module, document.documentElement.dataset.ended]`),
+    expect(await p.eval(`[document.querySelector('main [role=status]').textContent, borvanto.module, document.documentElement.dataset.ended]`),
       ['Qarvel BorVanto wurde beendet.', null, '1'], 'after Beenden');
   }],
 ];
