@@ -64,9 +64,7 @@
     pendingScroll: -1,
     itemHeight: 15,
     option(text) {
-      const o = make('div', { role: 'option', 'aria-selected': 'false', class: 'option' }, text);
-      o.style.height = o.style.lineHeight = this.itemHeight + 'px';
-      return o;
+      return make('div', { role: 'option', 'aria-selected': 'false', class: 'option' }, text);
     },
     select(i) {
       const old = this.el.children[this.sel];
@@ -433,6 +431,7 @@
         e = make('div', { class: 'c listbox', role: 'listbox', tabindex: '0' });
         list.el = e;
         if (c.itemHeight > 0) list.itemHeight = c.itemHeight;
+        e.style.setProperty('--item-height', list.itemHeight + 'px');
         bindList(e);
         break;
       case 'Button':
@@ -903,6 +902,8 @@
     window.borvanto = { module: Module, formView };
     if (pages.length) pages[activePage].tab.focus({ preventScroll: true });
     root.dataset.ready = '1';
+    // For the start-up benchmark: from navigation start to the first calculation being possible.
+    if (performance.mark) performance.mark('borvanto-ready');
     registerServiceWorker();
     return window.borvanto;
   }
