@@ -592,6 +592,8 @@
         if (item) run(item);
       });
       on(contextMenu, 'mousedown', (e) => e.preventDefault());
+      // The menu key's own contextmenu event reaches the menu once it has the focus.
+      on(contextMenu, 'contextmenu', (e) => e.preventDefault());
       on(contextMenu, 'mouseover', (e) => {
         const item = e.target.closest('[role="menuitem"]');
         if (item) item.focus();
