@@ -52,9 +52,27 @@ void ListClear(ListView& view, ListEditState& state) {
     state.Editing = false;
 }
 
-}  // namespace borvanto
+void ListOpenItem(ListView& view, ListEditState& state) {
+    if (view.Selected() < 0) return;
+    ListEdit(view, state);
+    view.FocusField();
+    view.SelectField();
+}
 
-namespace borvanto {
+std::optional<std::string> SelectedItemText(const ListView& view) {
+    const int selected = view.Selected();
+    if (selected < 0) return std::nullopt;
+    return view.Item(selected);
+}
+
+std::string AllItemsText(const ListView& view) {
+    std::string text;
+    for (int i = 0; i < view.Count(); ++i) {
+        text += view.Item(i);
+        text += '\n';
+    }
+    return text;
+}
 
 bool IsPastedColumn(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
@@ -65,7 +83,10 @@ std::vector<std::string> ColumnLines(std::string_view text) {
     while (!text.empty()) {
         const std::size_t end = text.find_first_of("\r\n");
         const std::string_view line = text.substr(0, end);
-        if (line.find_first_not_of(" \t") != std::string_view::npos) lines.emplace_back(line);
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string_view::npos) {
+            lines.emplace_back(line.substr(first, line.find_last_not_of(" \t") + 1 - first));
+        }
         if (end == std::string_view::npos) break;
         // CR LF is one line break.
         const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
@@ -80,17 +101,33 @@ void ListPasteColumn(ListView& view, ListEditState& state, std::string_view text
     if (lines.empty()) return;
     view.ShowWarning(false);
     for (const std::string& line : lines) {
-        if (!IsPositiveNumber(line)) {
+        bool valid = false;
+        try {
+            valid = IsPositiveNumber(line);
+        } catch (...) {
+            // The error box reports it; the line stays in sight, like any
+            // other refused line, for the user to mend.
+            view.SetField(line);
+            view.SelectField();
+            throw;
+        }
+        if (!valid) {
             view.SetField(line);
             view.SelectField();
             view.ShowWarning(true);
             return;
         }
     }
+    // A running edit is completed by the first line. In the adding state the
+    // field's text has not been taken yet and comes back, unless it was
+    // selected whole (a refused line shown for mending, say), which a paste
+    // replaces as it would in any field.
+    const std::string typed = state.Editing || view.FieldSelected() ? "" : view.Field();
     for (const std::string& line : lines) {
         view.SetField(line);
         ListEnter(view, state);
     }
+    if (!typed.empty()) view.SetField(typed);
 }
 
 }  // namespace borvanto

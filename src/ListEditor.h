@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ class ListView {
     virtual void SetField(const std::string& text) = 0;
     // Selects the field's whole text, so that typing replaces it.
     virtual void SelectField() = 0;
+    // Whether the field's whole text, not empty, is selected.
+    virtual bool FieldSelected() const = 0;
     virtual void ShowWarning(bool visible) = 0;
     virtual void FocusField() = 0;
 };
@@ -49,18 +52,31 @@ void ListEdit(ListView& view, ListEditState& state);
 void ListDelete(ListView& view, ListEditState& state);
 // "Alles löschen": ends the editing state.
 void ListClear(ListView& view, ListEditState& state);
+// Enter or a double-click on an item: "Bearbeiten", then the field takes the
+// focus with the value selected, so that typing replaces it and Enter stores
+// it. Nothing happens without a selected item.
+void ListOpenItem(ListView& view, ListEditState& state);
+
+// What "Wert kopieren" copies: the selected item, or nothing.
+std::optional<std::string> SelectedItemText(const ListView& view);
+// What "Alle Werte kopieren" copies: every item, one a line in list order,
+// each line ending in a line break, as a spreadsheet column is copied.
+std::string AllItemsText(const ListView& view);
 
 // Whether a pasted text is a column of values: it holds a line break (LF,
 // CR LF or CR). A text without one is pasted into the field as it stands.
 bool IsPastedColumn(std::string_view text);
-// The column's lines in order, without their line breaks; empty lines and
-// lines of nothing but spaces or tabs are left out.
+// The column's lines in order, without their line breaks and without the
+// spaces and tabs around them (spreadsheet cells bring them); lines of
+// nothing but spaces or tabs are left out.
 std::vector<std::string> ColumnLines(std::string_view text);
 // A pasted column: every line is tested first; if all pass, each is taken as
 // Enter takes a typed value, in order (so a running edit takes the first
-// line). Otherwise none is: the field holds the first refused line, selected,
-// and the warning shows. An EOverflow from the test propagates with nothing
-// changed but the warning hidden.
+// line), and a text typed into the field and not yet taken is there again
+// afterwards, unless it was selected whole: a paste replaces a selection. Otherwise none is: the
+// field holds the first refused line, selected, and the warning shows. An EOverflow from the test
+// propagates with the overflowing line selected in the field, the warning hidden and the list
+// unchanged.
 void ListPasteColumn(ListView& view, ListEditState& state, std::string_view text);
 
 }  // namespace borvanto

@@ -35,14 +35,16 @@ class MemoryListView : public ListView {
         field = text;
         fieldSelected = false;
     }
-    void SelectField() override { fieldSelected = true; }
+    void SelectField() override { fieldSelected = !field.empty(); }
+    bool FieldSelected() const override { return fieldSelected; }
     void ShowWarning(bool visible) override { warning = visible; }
-    void FocusField() override {}
+    void FocusField() override { fieldFocused = true; }
 
     std::vector<std::string> items;
     int selected = -1;
     std::string field;
     bool fieldSelected = false;  // the field's whole text selected
+    bool fieldFocused = false;   // the field has been given the input focus
     bool warning = false;
 };
 

@@ -1,20 +1,16 @@
 #include "Unit1.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <algorithm>
-#include <array>
-#include <string_view>
 #include <vector>
 
+#include "FormView.h"
 #include "Unit1Form.h"
-#include "Version.h"
-#include "calc/CalculateDeviation.h"
-#include "calc/CalculateMass.h"
-#include "calc/CalculateVolume.h"
-#include "numbers/InvalidValue.h"
+#include "Unit1Handlers.h"
 #include "platform/ExitProcess.h"
 #include "platform/FormLoader.h"
 #include "platform/ListBox.h"
@@ -25,35 +21,13 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-borvanto::ListEditState EditState;
-
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-std::string Text(const QLineEdit* edit) {
-    return edit->text().toStdString();
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
-
-borvanto::LineSink Lines(QPlainTextEdit* memo) {
-    return [memo](const std::string& line) { memo->appendPlainText(Q(line)); };
-}
-
-void ShowInvalidValue(const std::string& designation) {
-    borvanto::platform::ShowOwnerlessBox(borvanto::kInvalidValueCaption,
-                                         Q(borvanto::InvalidValueMessage(designation)),
-                                         borvanto::platform::BoxIcon::Stop);
-}
-
-const char* const kAboutCaption = "Über Qarvel BorVanto...";
-// clang-format off
-const char* const kAboutText =
-    "Qarvel BorVanto v" BORVANTO_VERSION "\n"
-    "\n"
-    "(c) 2026 Qarvel Laborsoftware, alle Rechte vorbehalten.\n"
-    "\n"
-    "https://www.qarvel.example";
-// clang-format on
 
 // The list editor's view of page 3: ListBox1, Edit11 and Label18.
 class ListBoxView final : public borvanto::ListView {
@@ -74,9 +48,12 @@ class ListBoxView final : public borvanto::ListView {
     }
     void Delete(int index) override { f_.ListBox1->Delete(index); }
     void Clear() override { f_.ListBox1->Clear(); }
-    std::string Field() const override { return Text(f_.Edit11); }
+    std::string Field() const override { return f_.Edit11->text().toStdString(); }
     void SetField(const std::string& text) override { f_.Edit11->setText(Q(text)); }
     void SelectField() override { f_.Edit11->selectAll(); }
+    bool FieldSelected() const override {
+        return f_.Edit11->hasSelectedText() && f_.Edit11->selectedText() == f_.Edit11->text();
+    }
     void ShowWarning(bool visible) override { f_.Label18->setVisible(visible); }
     void FocusField() override { f_.Edit11->setFocus(); }
 
@@ -84,69 +61,43 @@ class ListBoxView final : public borvanto::ListView {
     TForm1& f_;
 };
 
-using borvanto::form::ControlDesc;
-using borvanto::form::Event;
-using ClickMethod = void (TForm1::*)(QObject*);
-using KeyPressMethod = void (TForm1::*)(QObject*, char&);
+// The handlers' view of the window: its controls by the description's names.
+class WindowView final : public borvanto::FormView {
+  public:
+    WindowView(TForm1& form, borvanto::platform::ControlMap controls)
+        : list_(form), controls_(std::move(controls)) {}
 
-// The handlers TForm1 publishes, by the names the form description binds to
-// events; the method's signature is the event's.
-struct Handler {
-    consteval Handler(std::string_view n, ClickMethod m)
-        : name(n), event(Event::OnClick), click(m) {}
-    consteval Handler(std::string_view n, KeyPressMethod m)
-        : name(n), event(Event::OnKeyPress), keyPress(m) {}
-
-    std::string_view name;
-    Event event;
-    ClickMethod click = nullptr;
-    KeyPressMethod keyPress = nullptr;
-};
-constexpr Handler kHandlers[] = {
-    {"Button1Click", &TForm1::Button1Click},   {"Button6Click", &TForm1::Button6Click},
-    {"Button5Click", &TForm1::Button5Click},   {"Edit11KeyPress", &TForm1::Edit11KeyPress},
-    {"Button4Click", &TForm1::Button4Click},   {"Button2Click", &TForm1::Button2Click},
-    {"Button3Click", &TForm1::Button3Click},   {"Beenden1Click", &TForm1::Beenden1Click},
-    {"Infober1Click", &TForm1::Infober1Click},
-};
-
-// The handler the description binds to a control's event. Evaluated only
-// while compiling: a name missing from kHandlers, or one whose method does not
-// fit the event, is no constant expression, and the build stops here.
-consteval const Handler& BoundHandler(const ControlDesc& c) {
-    for (const Handler& h : kHandlers) {
-        if (h.name == c.handler && h.event == c.event) return h;
+    std::string FieldText(std::string_view field) const override {
+        return Control<QLineEdit>(field)->text().toStdString();
     }
-    throw "the form description binds an event to a handler TForm1 does not publish";
-}
+    void ClearLines(std::string_view memo) override { Control<QPlainTextEdit>(memo)->clear(); }
+    void AppendLine(std::string_view memo, const std::string& line) override {
+        Control<QPlainTextEdit>(memo)->appendPlainText(Q(line));
+    }
+    void ShowBox(std::string_view caption, const std::string& text,
+                 borvanto::BoxIcon icon) override {
+        borvanto::platform::ShowOwnerlessBox(Q(caption), Q(text), icon);
+    }
+    void SetClipboard(const std::string& text) override {
+        QGuiApplication::clipboard()->setText(Q(text));
+    }
+    void EndProcess() override { borvanto::platform::ExitProcess(0); }
+    borvanto::ListView& List() override { return list_; }
 
-constexpr bool IsBound(const ControlDesc& c) {
-    return c.event != Event::None;
-}
+  private:
+    // The handlers name only controls of the description, so a missing one
+    // is a fault of the build, not of the user.
+    template <class T>
+    T* Control(std::string_view name) const {
+        auto* control = qobject_cast<T*>(controls_.value(Q(name)));
+        if (control == nullptr)
+            qFatal("form description: no control %s", std::string(name).c_str());
+        return control;
+    }
 
-// An event binding of the description with its handler.
-struct Binding {
-    std::string_view control;
-    const Handler* handler;
+    ListBoxView list_;
+    borvanto::platform::ControlMap controls_;
 };
-
-// Every event binding of the description, resolved while compiling. A
-// published handler that no event is bound to is a fault of the description
-// as well.
-consteval auto ResolveBindings() {
-    std::array<Binding, std::ranges::count_if(borvanto::form::Form1Controls(), IsBound)> bindings{};
-    std::size_t i = 0;
-    for (const ControlDesc& c : borvanto::form::Form1Controls()) {
-        if (IsBound(c)) bindings[i++] = {c.name, &BoundHandler(c)};
-    }
-    for (const Handler& h : kHandlers) {
-        if (std::ranges::none_of(bindings, [&](const Binding& b) { return b.handler == &h; })) {
-            throw "TForm1 publishes a handler that the form description binds to no event";
-        }
-    }
-    return bindings;
-}
-constexpr auto kBindings = ResolveBindings();
 
 template <class T>
 void Field(T*& field, const borvanto::platform::ControlMap& controls, const char* name) {
@@ -157,18 +108,19 @@ void Field(T*& field, const borvanto::platform::ControlMap& controls, const char
 }  // namespace
 
 borvanto::ListEditState& Unit1ListState() {
-    return EditState;
+    return borvanto::handlers::ListState();
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    namespace handlers = borvanto::handlers;
     std::vector<borvanto::platform::EventBinding> bindings;
-    for (const Binding& b : kBindings) {
-        if (const ClickMethod m = b.handler->click) {
-            bindings.push_back({b.control, [this, m](QObject* s) { (this->*m)(s); }, {}});
+    for (const handlers::Binding& b : handlers::kBindings) {
+        if (const handlers::ClickHandler click = b.handler->click) {
+            bindings.push_back({b.control, [this, click](QObject*) { click(*view_); }, {}});
         } else {
-            const KeyPressMethod k = b.handler->keyPress;
+            const handlers::KeyPressHandler keyPress = b.handler->keyPress;
             bindings.push_back(
-                {b.control, {}, [this, k](QObject* s, char& key) { (this->*k)(s, key); }});
+                {b.control, {}, [this, keyPress](QObject*, char& key) { keyPress(*view_, key); }});
         }
     }
     const auto controls = borvanto::platform::LoadForm(this, borvanto::form::Form1Properties(),
@@ -199,84 +151,21 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Field(Memo1, controls, "Memo1");
     Field(Memo2, controls, "Memo2");
     Field(Memo3, controls, "Memo3");
+    view_ = std::make_unique<WindowView>(*this, controls);
 
-    // The list's keys and mouse do what the buttons do, through their handlers.
-    ListBox1->OnDeleteKey([this] { Button2Click(ListBox1); });
-    ListBox1->OnOpenItem([this] { Button4Click(ListBox1); });
-    // A column pasted into Edit11 is taken line by line, as Enter takes a value.
+    // The list's keys, mouse and menu, and a column pasted into Edit11, go
+    // to the same handlers as on every front end.
+    ListBox1->SetActions({
+        .deleteItem = [this] { handlers::DeleteListItem(*view_); },
+        .openItem = [this] { handlers::OpenListItem(*view_); },
+        .copyValue = [this] { handlers::CopyListValue(*view_); },
+        .copyAllValues = [this] { handlers::CopyAllListValues(*view_); },
+        .canCopyValue = [this] { return handlers::CanCopyListValue(*view_); },
+        .canCopyAllValues = [this] { return handlers::CanCopyAllListValues(*view_); },
+    });
     borvanto::platform::OnPaste(Edit11, [this](QObject*, const QString& pasted) {
-        const std::string text = pasted.toStdString();
-        if (!borvanto::IsPastedColumn(text)) return false;
-        ListBoxView view(*this);
-        borvanto::ListPasteColumn(view, EditState, text);
-        return true;
+        return handlers::PasteIntoEdit11(*view_, pasted.toStdString());
     });
 }
 
-namespace {
-
-// A calculation's fields as its page shows them now: each control carries its
-// field's name as object name.
-template <class Fields, std::size_t N>
-Fields PageFields(const TForm1& form, const borvanto::FieldTable<Fields, N>& table) {
-    return borvanto::ReadFields(table, [&form](std::string_view name) {
-        return Text(form.findChild<QLineEdit*>(QLatin1String(name.data(), name.size())));
-    });
-}
-
-}  // namespace
-
-void TForm1::Button1Click(QObject*) {
-    Memo1->clear();
-    const auto fields = PageFields(*this, borvanto::kVolumeFieldTable);
-    if (auto designation = borvanto::CalculateVolume(fields, Lines(Memo1))) {
-        ShowInvalidValue(*designation);
-    }
-}
-
-void TForm1::Button6Click(QObject*) {
-    Memo3->clear();
-    const auto fields = PageFields(*this, borvanto::kMassFieldTable);
-    if (auto designation = borvanto::CalculateMass(fields, Lines(Memo3))) {
-        ShowInvalidValue(*designation);
-    }
-}
-
-void TForm1::Button5Click(QObject*) {
-    Memo2->clear();
-    std::vector<std::string> items;
-    items.reserve(ListBox1->Items().size());
-    for (const QString& item : ListBox1->Items()) items.push_back(item.toStdString());
-    const borvanto::LineSink append = Lines(Memo2);
-    for (const std::string& line : borvanto::CalculateDeviation(items)) append(line);
-}
-
-void TForm1::Edit11KeyPress(QObject*, char& Key) {
-    if (Key != 13) return;
-    ListBoxView view(*this);
-    borvanto::ListEnter(view, EditState);
-}
-
-void TForm1::Button4Click(QObject*) {
-    ListBoxView view(*this);
-    borvanto::ListEdit(view, EditState);
-}
-
-void TForm1::Button2Click(QObject*) {
-    ListBoxView view(*this);
-    borvanto::ListDelete(view, EditState);
-}
-
-void TForm1::Button3Click(QObject*) {
-    ListBoxView view(*this);
-    borvanto::ListClear(view, EditState);
-}
-
-void TForm1::Beenden1Click(QObject*) {
-    borvanto::platform::ExitProcess(0);
-}
-
-void TForm1::Infober1Click(QObject*) {
-    borvanto::platform::ShowOwnerlessBox(kAboutCaption, kAboutText,
-                                         borvanto::platform::BoxIcon::Information);
-}
+TForm1::~TForm1() = default;

@@ -1,9 +1,12 @@
-// The main window: three pages for the three calculations, the menu, and the
-// nine handlers that are all the behaviour it adds to its controls; the
-// list's keys and a column pasted into Edit11 go through the list's handlers.
+// The main window: three pages for the three calculations and the menu, built
+// from the form description, with the description's events bound to the
+// window-free handlers (Unit1Handlers), which reach the controls through the
+// window's FormView; the list's keys, its context menu and a column pasted
+// into Edit11 go through those handlers too.
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 #include "ListEditor.h"
 
@@ -16,10 +19,15 @@ namespace borvanto::platform {
 class ListBox;
 }
 
+namespace borvanto {
+class FormView;
+}
+
 class TForm1 : public QMainWindow {
   public:
     // Builds the window from its form description (Unit1Form).
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The controls the handlers use, found by their names after loading.
     QTabWidget* PageControl1 = nullptr;
@@ -49,15 +57,8 @@ class TForm1 : public QMainWindow {
     QPlainTextEdit* Memo2 = nullptr;
     QPlainTextEdit* Memo3 = nullptr;
 
-    void Button1Click(QObject* Sender);
-    void Button6Click(QObject* Sender);
-    void Button5Click(QObject* Sender);
-    void Edit11KeyPress(QObject* Sender, char& Key);
-    void Button4Click(QObject* Sender);
-    void Button2Click(QObject* Sender);
-    void Button3Click(QObject* Sender);
-    void Beenden1Click(QObject* Sender);
-    void Infober1Click(QObject* Sender);
+  private:
+    std::unique_ptr<borvanto::FormView> view_;
 };
 
 extern TForm1* Form1;

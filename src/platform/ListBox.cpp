@@ -1,9 +1,7 @@
 #include "platform/ListBox.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -68,7 +66,7 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent) {
     setCornerButtonEnabled(false);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     connect(this, &QAbstractItemView::doubleClicked, this, [this] {
-        if (openItem_) Application::Invoke(openItem_);
+        if (actions_.openItem) Application::Invoke(actions_.openItem);
     });
 }
 
@@ -124,10 +122,11 @@ void ListBox::ShowItem(int row) {
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const std::function<void()>* action = nullptr;
-    if (plain && event->key() == Qt::Key_Delete) action = &deleteKey_;
+    if (plain && event->key() == Qt::Key_Delete) action = &actions_.deleteItem;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        action = &openItem_;
+        action = &actions_.openItem;
     }
+    if (event->matches(QKeySequence::Copy)) action = &actions_.copyValue;
     if (action != nullptr && *action) {
         Application::Invoke(*action);
         event->accept();
@@ -149,36 +148,24 @@ void ListBox::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("ListBoxMenu"));
-    const int selected = Selected();
-    QAction* one = menu->addAction(QStringLiteral("Wert kopieren"), this, [this, selected] {
-        QGuiApplication::clipboard()->setText(Item(selected));
-    });
-    one->setObjectName(QStringLiteral("copyValue"));
-    one->setEnabled(selected >= 0);
-    QAction* all = menu->addAction(QStringLiteral("Alle Werte kopieren"), this, [this] {
-        QGuiApplication::clipboard()->setText(AllItemsText());
-    });
-    all->setObjectName(QStringLiteral("copyAllValues"));
-    all->setEnabled(Count() > 0);
+    const auto add = [&](const char* caption, const char* name, const std::function<void()>& run,
+                         const std::function<bool()>& enabled) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption), this, [run] {
+            if (run) Application::Invoke(run);
+        });
+        action->setObjectName(QLatin1String(name));
+        bool on = false;
+        if (enabled) Application::Invoke([&] { on = enabled(); });
+        action->setEnabled(on);
+    };
+    add("Wert kopieren", "copyValue", actions_.copyValue, actions_.canCopyValue);
+    add("Alle Werte kopieren", "copyAllValues", actions_.copyAllValues, actions_.canCopyAllValues);
     menu->popup(event->globalPos());
     event->accept();
 }
 
-QString ListBox::AllItemsText() const {
-    QString text;
-    for (const QString& item : model_.Items()) {
-        text += item;
-        text += QLatin1Char('\n');
-    }
-    return text;
-}
-
-void ListBox::OnDeleteKey(std::function<void()> action) {
-    deleteKey_ = std::move(action);
-}
-
-void ListBox::OnOpenItem(std::function<void()> action) {
-    openItem_ = std::move(action);
+void ListBox::SetActions(Actions actions) {
+    actions_ = std::move(actions);
 }
 
 void ListBox::SetItemHeight(int height) {

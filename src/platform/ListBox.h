@@ -53,15 +53,20 @@ class ListBox : public QTableView {
 
     void SetItemHeight(int height);
 
-    // Every item, one per line in list order, each line ending in a line
-    // break: a column as spreadsheets take it and give it back.
-    QString AllItemsText() const;
-
-    // What the list's keys and mouse ask of the program: Delete removes the
-    // selected item; Enter or a double-click on an item opens it for editing.
-    // The actions run as event handlers (Application::Invoke).
-    void OnDeleteKey(std::function<void()> action);
-    void OnOpenItem(std::function<void()> action);
+    // What the list's keys, mouse and context menu ask of the program: Delete
+    // removes the selected item; Enter or a double-click on an item opens it
+    // for editing; "Wert kopieren" (also Ctrl+C) and "Alle Werte kopieren"
+    // copy, each enabled while it has something to copy. The actions run as
+    // event handlers (Application::Invoke).
+    struct Actions {
+        std::function<void()> deleteItem;
+        std::function<void()> openItem;
+        std::function<void()> copyValue;
+        std::function<void()> copyAllValues;
+        std::function<bool()> canCopyValue;
+        std::function<bool()> canCopyAllValues;
+    };
+    void SetActions(Actions actions);
 
   protected:
     // Home and End select the first and the last item, as in any list (a
@@ -73,8 +78,7 @@ class ListBox : public QTableView {
 
   private:
     ListBoxModel model_;
-    std::function<void()> deleteKey_;
-    std::function<void()> openItem_;
+    Actions actions_;
 };
 
 }  // namespace borvanto::platform

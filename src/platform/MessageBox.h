@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include "FormView.h"
+
 namespace borvanto::platform {
 
-enum class BoxIcon { Information, Stop };
+using borvanto::BoxIcon;
 
 // A box with no owner is a top-level window of its own and modal to nothing:
 // the other windows stay usable. The call returns when the user has closed

@@ -16,6 +16,7 @@ class Session {
   public:
     Session& Type(const std::string& text) {
         view.field = text;
+        view.fieldSelected = false;  // typing replaces a selection
         return *this;
     }
     Session& Select(int index) {
@@ -41,6 +42,10 @@ class Session {
     }
     Session& Paste(const std::string& text) {
         ListPasteColumn(view, state, text);
+        return *this;
+    }
+    Session& Open() {
+        ListOpenItem(view, state);
         return *this;
     }
 
@@ -170,7 +175,8 @@ TEST(ListEditor, ColumnLinesSplitAtEveryKindOfLineBreak) {
         {"mixed, LF CR is two breaks", "1\n\r2\r\n\n3", true, {"1", "2", "3"}},
         {"one value with its line break", "4.5\n", true, {"4.5"}},
         {"blank lines left out", "\n  \n1\n\t\n \t \n2\n\n", true, {"1", "2"}},
-        {"lines kept as they stand", " 1 \nab c\n\t2", true, {" 1 ", "ab c", "\t2"}},
+        {"spaces and tabs around a line left out", " 1 \nab c\n\t2", true, {"1", "ab c", "2"}},
+        {"spreadsheet cells with trailing tabs", "1.5\t\r\n2.5\t\r\n", true, {"1.5", "2.5"}},
         {"nothing but breaks", "\r\n\r\n", true, {}},
     };
     for (const Case& c : cases) {
@@ -182,11 +188,28 @@ TEST(ListEditor, ColumnLinesSplitAtEveryKindOfLineBreak) {
 
 TEST(ListEditor, PastedColumnIsTakenLineByLine) {
     Session s;
-    s.Add("1").Type("junk").Paste("2\r\n3.5\r\n\r\n1e2\r\n");
+    s.Add("1").Paste("2\r\n3.5\r\n\r\n1e2\r\n");
     EXPECT_EQ(s.view.items, (Items{"1", "2", "3.5", "1e2"}));
     EXPECT_EQ(s.view.field, "");
     EXPECT_FALSE(s.view.warning);
     EXPECT_FALSE(s.state.Editing);
+}
+
+TEST(ListEditor, PastedColumnKeepsWhatWasTypedAndNotYetTaken) {
+    Session s;
+    s.Add("1").Type("4.2").Paste("2\n3\n");
+    EXPECT_EQ(s.view.items, (Items{"1", "2", "3"}));
+    EXPECT_EQ(s.view.field, "4.2");
+    // Enter takes it afterwards as usual.
+    s.Enter();
+    EXPECT_EQ(s.view.items, (Items{"1", "2", "3", "4.2"}));
+}
+
+TEST(ListEditor, PastedSpreadsheetCellsAreTakenWithoutTheirTabs) {
+    Session s;
+    s.Paste("\t1.5\t\r\n 2 \r\n3\t\r\n");
+    EXPECT_EQ(s.view.items, (Items{"1.5", "2", "3"}));
+    EXPECT_FALSE(s.view.warning);
 }
 
 TEST(ListEditor, PastedColumnReplacesARunningEditWithItsFirstLine) {
@@ -210,6 +233,16 @@ TEST(ListEditor, PastedColumnWithARefusedLineTakesNone) {
     s.Paste("9\n");
     EXPECT_EQ(s.view.items, (Items{"9", "2"}));
     EXPECT_FALSE(s.view.warning);
+    EXPECT_EQ(s.view.field, "");
+}
+
+TEST(ListEditor, PastedColumnReplacesARefusedLineShownSelected) {
+    Session s;
+    s.Paste("x\n1\n");
+    EXPECT_EQ(s.view.field, "x");
+    s.Paste("2\n3\n");
+    EXPECT_EQ(s.view.items, (Items{"2", "3"}));
+    EXPECT_EQ(s.view.field, "");
 }
 
 TEST(ListEditor, PastedColumnOfBlankLinesChangesNothing) {
@@ -227,6 +260,43 @@ TEST(ListEditor, OverflowInAPastedColumnTakesNone) {
     ResetFloatingPoint();
     EXPECT_EQ(s.view.items, Items{"1"});
     EXPECT_FALSE(s.view.warning);
+    // The line the error box reports stays in sight, selected for mending.
+    EXPECT_EQ(s.view.field, "1e400");
+    EXPECT_TRUE(s.view.fieldSelected);
+}
+
+TEST(ListEditor, OpeningAnItemEditsItWithTheFieldFocusedAndSelected) {
+    Session s;
+    s.Add("1").Add("2").Add("3");
+    s.view.fieldFocused = false;
+    s.Open();  // nothing selected: nothing happens
+    EXPECT_FALSE(s.state.Editing);
+    EXPECT_FALSE(s.view.fieldFocused);
+    s.Select(1).Open();
+    EXPECT_TRUE(s.state.Editing);
+    EXPECT_EQ(s.state.EditIndex, 1);
+    EXPECT_EQ(s.view.field, "2");
+    EXPECT_TRUE(s.view.fieldFocused);
+    EXPECT_TRUE(s.view.fieldSelected);
+    // Typing replaces the selected text; Enter stores it in place.
+    s.Type("7").Enter();
+    EXPECT_EQ(s.view.items, (Items{"1", "7", "3"}));
+}
+
+TEST(ListEditor, CopiedTextsAreTheSelectedValueOrEveryValueOneALine) {
+    Session s;
+    EXPECT_EQ(SelectedItemText(s.view), std::nullopt);
+    EXPECT_EQ(AllItemsText(s.view), "");
+    s.Add("1.5").Add("2e3").Add(" 4");
+    EXPECT_EQ(SelectedItemText(s.view), std::nullopt);
+    s.Select(1);
+    EXPECT_EQ(SelectedItemText(s.view), "2e3");
+    EXPECT_EQ(AllItemsText(s.view), "1.5\n2e3\n 4\n");
+    // A copied column pasted back gives the same values; only spaces around
+    // a value are not taken.
+    Session back;
+    back.Paste(AllItemsText(s.view));
+    EXPECT_EQ(back.view.items, (Items{"1.5", "2e3", "4"}));
 }
 
 }  // namespace

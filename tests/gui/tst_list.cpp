@@ -233,9 +233,10 @@ class ListTest : public QObject, guitest::FormFixture {
         using L = QStringList;
         for (const char* how : {"ctrl+v", "shift+insert", "menu"}) {
             const QString paste = QString("paste:") + how;
+            // What was typed and not yet taken stays in the field.
             QTest::addRow("valid column, %s", how)
                 << L{"enter:1", "type:typed", "clip:2\n3.5\n1e2\n", paste}
-                << L{"1", "2", "3.5", "1e2"} << ""
+                << L{"1", "2", "3.5", "1e2"} << "typed"
                 << "" << false << false;
             QTest::addRow("bad line in the middle, %s", how)
                 << L{"enter:1", "clip:2\n0,5\n4\nabc\n", paste} << L{"1"} << "0,5"
@@ -246,6 +247,9 @@ class ListTest : public QObject, guitest::FormFixture {
             << "" << false << false;
         QTest::newRow("CR line ends") << L{"clip:4\r5\r6", "paste:ctrl+v"} << L{"4", "5", "6"} << ""
                                       << "" << false << false;
+        QTest::newRow("spreadsheet cells: tabs and spaces around values")
+            << L{"clip:1.5\t\r\n 2 \r\n\t3\t\r\n", "paste:ctrl+v"} << L{"1.5", "2", "3"} << ""
+            << "" << false << false;
         QTest::newRow("blank lines skipped")
             << L{"clip:\n7\n\n   \n\t\n8\n\n", "paste:ctrl+v"} << L{"7", "8"} << ""
             << "" << false << false;
@@ -314,11 +318,41 @@ class ListTest : public QObject, guitest::FormFixture {
         QCOMPARE(answer.Seen().text, QString("Gleitkommaüberlauf."));
         QCOMPARE(Items(), QStringList{"3"});
         QVERIFY(!form_->Label18->isVisible());
+        // The overflowing line is shown selected, as a refused line is.
+        QCOMPARE(form_->Edit11->text(), QString("1e400"));
+        QCOMPARE(form_->Edit11->selectedText(), QString("1e400"));
     }
 
-    // Copy all, clear, paste: the same list again.
+    // Enter or a double-click on an item opens it for editing with the focus
+    // in the field and the value selected: typing replaces it, Enter stores
+    // it. A click on "Bearbeiten" leaves the focus where it is.
+    void openedItemIsReadyForTyping_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("Enter on the list") << "list:return" << true;
+        QTest::newRow("double-click") << "dclick:1" << true;
+        QTest::newRow("Bearbeiten button") << "edit" << false;
+    }
+    void openedItemIsReadyForTyping() {
+        QFETCH(QString, how);
+        QFETCH(bool, focused);
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        for (const char* v : {"1", "2", "3"}) Enter(v);
+        SelectByClick(1);
+        Do(how);
+        QCOMPARE(form_->Edit11->text(), QString("2"));
+        QCOMPARE(QApplication::focusWidget() == form_->Edit11, focused);
+        if (!focused) return;
+        QCOMPARE(form_->Edit11->selectedText(), QString("2"));
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Items(), (QStringList{"1", "7", "3"}));
+    }
+
+    // Copy all, clear, paste: the same values again.
     void copyAllRoundTrip() {
-        const QStringList values{"3", "4.5", "1e2", " 2.50", "007"};
+        const QStringList values{"3", "4.5", "1e2", "2.50", "007"};
         for (const QString& v : values) Enter(v);
         MenuCommand(form_->ListBox1, "copyAllValues");
         QCOMPARE(QGuiApplication::clipboard()->text(), values.join("\n") + "\n");

@@ -1,0 +1,33 @@
+// What the window's handlers need of a front end: the fields' texts, the
+// result boxes, the boxes without owner, the list with its field and
+// warning, the clipboard and the end of the process. The desktop window and
+// the browser page each implement it, so that one set of handlers serves both.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ListEditor.h"
+
+namespace borvanto {
+
+enum class BoxIcon { Information, Stop };
+
+class FormView {
+  public:
+    virtual ~FormView() = default;
+    // The text a single-line field (Edit1 to Edit20) holds now.
+    virtual std::string FieldText(std::string_view field) const = 0;
+    // A result box (Memo1 to Memo3): emptied, or one line appended.
+    virtual void ClearLines(std::string_view memo) = 0;
+    virtual void AppendLine(std::string_view memo, const std::string& line) = 0;
+    // A box with no owner: the window stays usable while it is open.
+    virtual void ShowBox(std::string_view caption, const std::string& text, BoxIcon icon) = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+    // Ends the program at once with exit code 0; nothing is saved or closed.
+    virtual void EndProcess() = 0;
+    // ListBox1, Edit11 and Label18, as the list editor sees them.
+    virtual ListView& List() = 0;
+};
+
+}  // namespace borvanto

@@ -1,0 +1,121 @@
+// The window's behaviour: the nine handlers that the form description binds
+// to its controls' events, and what the list's own keys, its context menu and
+// a paste into Edit11 do. Window-free: each speaks to a FormView, which the
+// desktop window and the browser page both implement, so an action does the
+// same on every front end.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "FormView.h"
+#include "ListEditor.h"
+#include "Unit1Form.h"
+
+namespace borvanto::handlers {
+
+void Button1Click(FormView& form);  // "Ergebnis berechnen", volume page
+void Button6Click(FormView& form);  // "Ergebnis berechnen", mass page
+void Button5Click(FormView& form);  // "Berechnen", list page
+void Edit11KeyPress(FormView& form, char& key);
+void Button4Click(FormView& form);  // "Bearbeiten"
+void Button2Click(FormView& form);  // "Löschen"
+void Button3Click(FormView& form);  // "Alles löschen"
+void Beenden1Click(FormView& form);
+void Infober1Click(FormView& form);
+
+// Enter or a double-click on a list item: "Bearbeiten", and the field takes
+// the focus with the value selected, so that typing replaces it.
+void OpenListItem(FormView& form);
+// Delete on the list: "Löschen".
+void DeleteListItem(FormView& form);
+// A text pasted into Edit11: a column is taken by the list editor's rules;
+// false leaves any other text to the field.
+bool PasteIntoEdit11(FormView& form, std::string_view text);
+// "Wert kopieren" (the selected value) and "Alle Werte kopieren" (every
+// value, one a line); whether each has something to copy.
+void CopyListValue(FormView& form);
+void CopyAllListValues(FormView& form);
+bool CanCopyListValue(FormView& form);
+bool CanCopyAllListValues(FormView& form);
+
+// The list editor's unit-level state (Editing, EditIndex).
+ListEditState& ListState();
+
+using ClickHandler = void (*)(FormView&);
+using KeyPressHandler = void (*)(FormView&, char&);
+
+// A handler by the name the form description binds to an event.
+struct Handler {
+    consteval Handler(std::string_view n, ClickHandler h)
+        : name(n), event(form::Event::OnClick), click(h) {}
+    consteval Handler(std::string_view n, KeyPressHandler h)
+        : name(n), event(form::Event::OnKeyPress), keyPress(h) {}
+
+    std::string_view name;
+    form::Event event;
+    ClickHandler click = nullptr;
+    KeyPressHandler keyPress = nullptr;
+};
+
+inline constexpr Handler kHandlers[] = {
+    {"Button1Click", &Button1Click},   {"Button6Click", &Button6Click},
+    {"Button5Click", &Button5Click},   {"Edit11KeyPress", &Edit11KeyPress},
+    {"Button4Click", &Button4Click},   {"Button2Click", &Button2Click},
+    {"Button3Click", &Button3Click},   {"Beenden1Click", &Beenden1Click},
+    {"Infober1Click", &Infober1Click},
+};
+
+// A control's event with the handler bound to it.
+struct Binding {
+    std::string_view control;
+    const Handler* handler;
+};
+
+namespace detail {
+
+constexpr bool IsBound(const form::ControlDesc& c) {
+    return c.event != form::Event::None;
+}
+
+// Evaluated only while compiling: a name missing from kHandlers, or one whose
+// handler does not fit the event, is no constant expression, and the build
+// stops here.
+consteval const Handler& BoundHandler(const form::ControlDesc& c) {
+    for (const Handler& h : kHandlers) {
+        if (h.name == c.handler && h.event == c.event) return h;
+    }
+    throw "the form description binds an event to a handler that does not exist";
+}
+
+consteval auto ResolveBindings() {
+    constexpr std::size_t kCount = [] {
+        std::size_t n = 0;
+        for (const form::ControlDesc& c : form::Form1Controls()) n += IsBound(c) ? 1 : 0;
+        return n;
+    }();
+    std::array<Binding, kCount> bindings{};
+    std::size_t i = 0;
+    for (const form::ControlDesc& c : form::Form1Controls()) {
+        if (IsBound(c)) bindings[i++] = {c.name, &BoundHandler(c)};
+    }
+    // A handler that no event is bound to is a fault of the description too.
+    for (const Handler& h : kHandlers) {
+        bool bound = false;
+        for (const Binding& b : bindings) bound = bound || b.handler == &h;
+        if (!bound) throw "a handler that the form description binds to no event";
+    }
+    return bindings;
+}
+
+}  // namespace detail
+
+// Every event binding of the form description, resolved while compiling.
+inline constexpr auto kBindings = detail::ResolveBindings();
+
+// The binding of a control's event, or null: for front ends that name the
+// control at run time (the browser page).
+const Binding* FindBinding(std::string_view control, form::Event event);
+
+}  // namespace borvanto::handlers
