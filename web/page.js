@@ -257,6 +257,11 @@
       const e = ctl(LIST_FIELD);
       if (e) e.value = String(text);
     },
+    // Whether the field's whole text, not empty, is selected (a paste then replaces it).
+    fieldSelected() {
+      const e = ctl(LIST_FIELD);
+      return e && e.value.length > 0 && e.selectionStart === 0 && e.selectionEnd === e.value.length ? 1 : 0;
+    },
     selectField() {
       const e = ctl(LIST_FIELD);
       if (e) e.select();
