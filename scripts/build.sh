@@ -16,17 +16,24 @@
 #                                           against the Qt and GoogleTest of
 #                                           scripts/windows-qt.sh and scripts/windows-gtest.sh
 #   scripts/build.sh windows-core [TARGET...]  the same without the window (no Qt needed)
+#   scripts/build.sh web [TARGET...]        build-web/: the window-free core, the driver
+#                                           (bin/borvanto-calc.js) and their tests compiled to
+#                                           WebAssembly with Emscripten, with the software
+#                                           extended arithmetic on the MPFR of
+#                                           scripts/web-mpfr.sh; tests run under node
 # Without targets it builds everything the configuration holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-profile="${1:?usage: scripts/build.sh release|sanitize|software|clang|aarch64|aarch64-core|windows|windows-core [TARGET...]}"
+profile="${1:?usage: scripts/build.sh release|sanitize|software|clang|aarch64|aarch64-core|windows|windows-core|web [TARGET...]}"
 shift
 # Options later in the list win, so a build may turn the window off.
 common=(-G Ninja -DBORVANTO_WINDOW=ON -DBORVANTO_TESTS=ON -DBORVANTO_FUZZ=OFF)
 # Unset, the extended arithmetic is the processor's default (the x87 unit on
 # x86, the software emulation elsewhere), whatever a cache says.
 processor_default=(-UBORVANTO_EXTENDED)
+# What runs cmake's configure step; only the WebAssembly build needs one.
+configure=()
 case "$profile" in
     release)
         dir=build
@@ -75,13 +82,27 @@ case "$profile" in
             -DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF -DBORVANTO_BENCH=OFF
             -DBORVANTO_WINDOW="$window" -DBORVANTO_EXTENDED=x87)
         ;;
+    web)
+        # No x87 unit in WebAssembly. pkg-config sees only the wasm MPFR, and
+        # the search for libraries is rooted there as well as in Emscripten's
+        # own. Node runs the tests, without the flags that emcmake would give
+        # it and node 20 refuses.
+        dir=build-web
+        mpfr=$(scripts/web-mpfr.sh)
+        # shellcheck source=web-env.sh
+        . scripts/web-env.sh
+        configure=(env PKG_CONFIG_LIBDIR="$mpfr/lib/pkgconfig" PKG_CONFIG_PATH= emcmake)
+        options=(-DCMAKE_FIND_ROOT_PATH="$mpfr" -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)"
+            -DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF -DBORVANTO_BENCH=OFF
+            -DBORVANTO_WINDOW=OFF -DBORVANTO_EXTENDED=software)
+        ;;
     *)
         echo "scripts/build.sh: unknown build '$profile'" >&2
         exit 2
         ;;
 esac
 
-cmake -S . -B "$dir" "${common[@]}" "${options[@]}" >/dev/null
+"${configure[@]}" cmake -S . -B "$dir" "${common[@]}" "${options[@]}" >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$dir" -j "$(nproc)" "${targets[@]}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what building, testing and running need,
 # when it is missing, plus any packages named as arguments. Safe to run again.
-#   scripts/setup.sh [--aarch64 | --windows] [PACKAGE...]
+#   scripts/setup.sh [--aarch64 | --windows | --web] [PACKAGE...]
 # Prints one line naming what it installs, then only errors; a failed install
 # stops with apt's error.
 set -euo pipefail
@@ -38,6 +38,18 @@ if [ "${1:-}" = "--windows" ]; then
     shift
     packages+=(g++-mingw-w64-x86-64-posix dpkg-dev patch debian-archive-keyring googletest
                wine wine64 xvfb xauth wixl zip jq)
+fi
+# The WebAssembly build: Emscripten and binaryen; node to run the driver and
+# the tests (Debian's, unless a node is already on the PATH); what building
+# MPFR from Debian's source needs (dpkg-source, the Debian keyring of the
+# deb-src entry, make); GoogleTest's sources; jq for the driver comparison;
+# the browsers and their drivers for the page's tests; python3 to serve the
+# page.
+if [ "${1:-}" = "--web" ]; then
+    shift
+    packages+=(emscripten binaryen dpkg-dev debian-archive-keyring make googletest jq
+               chromium chromium-driver firefox-esr python3)
+    command -v node >/dev/null || packages+=(nodejs)
 fi
 packages+=("$@")
 

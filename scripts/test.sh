@@ -10,8 +10,21 @@
 #   scripts/test.sh --windows [--no-window]
 #                               everything but the benchmarks cross-built for 64-bit Windows and
 #                               run under Wine, in build-windows/ (scripts/windows-test.sh)
+#   scripts/test.sh --web       the window-free core, the driver and their tests compiled to
+#                               WebAssembly and run under node, in build-web/ (scripts/web.sh);
+#                               the driver compared with this machine's over generated requests;
+#                               then the page's browser tests (tests/web/run.sh) when present
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = "--web" ]; then
+    scripts/web.sh
+    ctest --test-dir build-web --output-on-failure --no-tests=error -j "$(nproc)"
+    scripts/compare-drivers.sh --generated 20000 web node build-web/bin/borvanto-calc.js
+    if [ -f tests/web/run.sh ]; then
+        bash tests/web/run.sh
+    fi
+    exit 0
+fi
 if [ "${1:-}" = "--aarch64" ]; then
     exec scripts/aarch64.sh "${@:2}"
 fi

@@ -2,6 +2,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
 #else
 #include <langinfo.h>
 #include <locale.h>
@@ -33,6 +34,12 @@ char LocaleDecimalSymbol() {
     char symbol[2] = {};
     if (GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, symbol, sizeof symbol) == 0) return '.';
     return symbol[0] != '\0' ? symbol[0] : '.';
+}
+#elif defined(__EMSCRIPTEN__)
+char LocaleDecimalSymbol() {
+    // Emscripten's C library has no locales. The browser page sets the
+    // decimal point itself (SetDecimalPoint).
+    return '.';
 }
 #else
 char LocaleDecimalSymbol() {

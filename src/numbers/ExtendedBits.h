@@ -12,6 +12,17 @@
 
 namespace borvanto {
 
+// std::bit_cast, or the compiler's builtin behind it where the standard
+// library lacks it (libc++ 13, which Emscripten ships).
+template <class To, class From>
+constexpr To BitCast(const From& from) noexcept {
+#ifdef __cpp_lib_bit_cast
+    return std::bit_cast<To>(from);
+#else
+    return __builtin_bit_cast(To, from);
+#endif
+}
+
 // Sign and biased exponent, and the significand with its explicit integer bit.
 struct ExtendedBits {
     std::uint16_t signExponent;
@@ -68,11 +79,11 @@ constexpr long double NativeOfBits(ExtendedBits bits) {
     std::array<unsigned char, sizeof(long double)> raw{};
     const PatternBytes bytes = BytesOf(bits);
     for (std::size_t i = 0; i < kPatternBytes; ++i) raw[i] = bytes[i];
-    return std::bit_cast<long double>(raw);
+    return BitCast<long double>(raw);
 }
 
 inline ExtendedBits BitsOfNative(long double v) {
-    const auto raw = std::bit_cast<std::array<unsigned char, sizeof(long double)>>(v);
+    const auto raw = BitCast<std::array<unsigned char, sizeof(long double)>>(v);
     return BitsOfBytes(raw.data());
 }
 #endif
@@ -96,7 +107,7 @@ constexpr ExtendedBits BitsOfUnsigned(std::uint64_t u, bool negative = false) {
 // Exact widening of a double, as fld m64 does (a signalling NaN comes out
 // quiet).
 constexpr ExtendedBits BitsOfDouble(double d) {
-    const auto raw = std::bit_cast<std::uint64_t>(d);
+    const auto raw = BitCast<std::uint64_t>(d);
     const bool negative = (raw >> 63) != 0;
     const int field = static_cast<int>((raw >> 52) & 0x7FF);
     const std::uint64_t fraction = raw & ((std::uint64_t{1} << 52) - 1);

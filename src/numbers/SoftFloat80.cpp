@@ -225,14 +225,14 @@ double ToDouble(ExtendedBits a, unsigned& flags) {
     const std::uint64_t sign = SignBit(a) ? std::uint64_t{1} << 63 : 0;
     if (k == Kind::Unsupported) {
         flags |= kFlagInvalid;
-        return std::bit_cast<double>(std::uint64_t{0xFFF8000000000000});
+        return BitCast<double>(std::uint64_t{0xFFF8000000000000});
     }
     if (IsNaN(k)) {
         if (k == Kind::SignallingNaN) flags |= kFlagInvalid;
         // The quiet NaN keeps the leading 52 bits of the fraction.
         const std::uint64_t fraction = (a.significand >> 11) & ((std::uint64_t{1} << 52) - 1);
-        return std::bit_cast<double>(sign | std::uint64_t{0x7FF} << 52 | std::uint64_t{1} << 51 |
-                                     fraction);
+        return BitCast<double>(sign | std::uint64_t{0x7FF} << 52 | std::uint64_t{1} << 51 |
+                               fraction);
     }
     UseFormatRange();
     Number x(a, k);
@@ -244,7 +244,7 @@ double ToDouble(ExtendedBits a, unsigned& flags) {
 }
 
 ExtendedBits FromDouble(double d, unsigned& flags) {
-    const auto raw = std::bit_cast<std::uint64_t>(d);
+    const auto raw = BitCast<std::uint64_t>(d);
     const bool nan = ((raw >> 52) & 0x7FF) == 0x7FF && (raw & ((std::uint64_t{1} << 52) - 1)) != 0;
     if (nan && (raw & (std::uint64_t{1} << 51)) == 0) flags |= kFlagInvalid;
     return BitsOfDouble(d);
