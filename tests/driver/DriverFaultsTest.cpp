@@ -176,7 +176,7 @@ TEST_F(DriverFaults, FullDevice) {
     EXPECT_NE(Shell("$CALC < \"$DIR/in\" > /dev/full 2> \"$DIR/err\""), 0);
     const std::vector<std::string> err = Lines(Read(Path("err")));
     ASSERT_EQ(err.size(), 1u);
-    EXPECT_NE(err[0].find("cannot write the output"), std::string::npos) << err[0];
+    EXPECT_NE(err[0].find("Fehler beim Schreiben der Ausgabe"), std::string::npos) << err[0];
 }
 
 // A reader that goes away early ends the driver quietly: no signal, nothing
@@ -220,6 +220,11 @@ TEST_F(DriverFaults, OutOfMemory) {
 #elif defined(_WIN32)
 TEST_F(DriverFaults, OutOfMemory) {
     GTEST_SKIP() << "needs ulimit to bound the driver's memory";
+}
+#elif defined(__EMSCRIPTEN__)
+TEST_F(DriverFaults, OutOfMemory) {
+    GTEST_SKIP() << "node reserves more address space than ulimit -v allows, so the limit "
+                    "cannot bound the WebAssembly driver's memory";
 }
 #endif
 

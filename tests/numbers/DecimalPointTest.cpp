@@ -38,6 +38,20 @@ TEST(DecimalPointTest, TakesTheThreadLocalesSymbol) {
     SetThreadLocale(before);
     SetDecimalPoint('.');
 }
+#elif defined(__EMSCRIPTEN__)
+// Emscripten's C library has no locales: the symbol is the point, and the
+// page sets the separator itself.
+TEST(DecimalPointTest, ThePointWithoutLocales) {
+    EXPECT_EQ(LocaleDecimalSymbol(), '.');
+    SetDecimalPoint(',');
+    EXPECT_EQ(DecimalPoint(), ',');
+    RefreshDecimalPoint();
+    EXPECT_EQ(DecimalPoint(), '.');
+}
+
+TEST(DecimalPointTest, TakesTheUsersLocale) {
+    GTEST_SKIP() << "Emscripten's C library has no locales to take the symbol from";
+}
 #else
 class DecimalPointTest : public ::testing::Test {
   protected:
