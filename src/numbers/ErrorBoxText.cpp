@@ -7,4 +7,16 @@ std::string ErrorBoxText(const std::string& message) {
     return message;
 }
 
+std::string ErrorMessage(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unbekannter Fehler";
+    }
+}
+
 }  // namespace borvanto

@@ -22,18 +22,6 @@ namespace {
 
 QString gTitle;
 
-std::string MessageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unbekannter Fehler";
-    }
-}
-
 class MainWindowCloseFilter : public QObject {
   public:
     using QObject::QObject;
@@ -85,7 +73,7 @@ void Application::SetMainWindow(QWidget* window) {
 void Application::ReportError(std::exception_ptr error) noexcept {
     ResetFloatingPoint();
     try {
-        ShowErrorBox(QString::fromStdString(ErrorBoxText(MessageOf(error))));
+        ShowErrorBox(QString::fromStdString(ErrorBoxText(ErrorMessage(error))));
     } catch (...) {
         // Nothing more can be reported if even the box fails (out of memory).
     }

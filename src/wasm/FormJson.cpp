@@ -1,0 +1,123 @@
+#include "wasm/FormJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Program.h"
+#include "Unit1Form.h"
+
+namespace borvanto::wasm {
+
+namespace {
+
+using nlohmann::json;
+using namespace borvanto::form;
+
+std::string S(std::string_view text) {
+    return std::string(text);
+}
+
+const char* ClassName(ControlClass c) {
+    switch (c) {
+        case ControlClass::PageControl:
+            return "PageControl";
+        case ControlClass::TabSheet:
+            return "TabSheet";
+        case ControlClass::GroupBox:
+            return "GroupBox";
+        case ControlClass::Label:
+            return "Label";
+        case ControlClass::Edit:
+            return "Edit";
+        case ControlClass::Memo:
+            return "Memo";
+        case ControlClass::ListBox:
+            return "ListBox";
+        case ControlClass::Button:
+            return "Button";
+        case ControlClass::MainMenu:
+            return "MainMenu";
+        case ControlClass::MenuItem:
+            return "MenuItem";
+    }
+    return "";
+}
+
+const char* EventName(Event e) {
+    switch (e) {
+        case Event::None:
+            return "none";
+        case Event::OnClick:
+            return "OnClick";
+        case Event::OnKeyPress:
+            return "OnKeyPress";
+    }
+    return "none";
+}
+
+json Anchors(unsigned anchors) {
+    json edges = json::array();
+    if (anchors & akLeft) edges.push_back("left");
+    if (anchors & akTop) edges.push_back("top");
+    if (anchors & akRight) edges.push_back("right");
+    if (anchors & akBottom) edges.push_back("bottom");
+    return edges;
+}
+
+json Font(const FontDesc& font) {
+    return {{"name", S(font.name)}, {"height", font.height}};
+}
+
+json Control(const ControlDesc& c) {
+    return {
+        {"name", S(c.name)},
+        {"class", ClassName(c.cls)},
+        {"parent", S(c.parent)},
+        {"left", c.left},
+        {"top", c.top},
+        {"width", c.width},
+        {"height", c.height},
+        {"text", S(c.text)},
+        {"tabOrder", c.tabOrder},
+        {"anchors", Anchors(c.anchors)},
+        {"font", c.font == FontKind::Fixed ? "fixed" : "parent"},
+        {"colour", c.colour == Colour::Red ? "red" : "windowText"},
+        {"visible", c.visible},
+        {"readOnly", c.readOnly},
+        {"scrollBars", c.scrollBars == ScrollBars::Both ? "both" : "none"},
+        {"align", c.align == Align::Client ? "client" : "none"},
+        {"itemHeight", c.itemHeight},
+        {"focusControl", S(c.focusControl)},
+        {"event", EventName(c.event)},
+        {"handler", S(c.handler)},
+    };
+}
+
+}  // namespace
+
+std::string FormJson() {
+    const FormProperties& f = Form1Properties();
+    json controls = json::array();
+    for (const ControlDesc& c : Form1Controls()) controls.push_back(Control(c));
+    const json form = {
+        {"form",
+         {
+             {"name", S(f.name)},
+             {"caption", S(f.caption)},
+             {"title", kApplicationTitle},
+             {"width", f.width},
+             {"height", f.height},
+             {"clientWidth", f.clientWidth},
+             {"clientHeight", f.clientHeight},
+             {"pageWidth", f.pageWidth},
+             {"pageHeight", f.pageHeight},
+             {"font", Font(f.font)},
+             {"fixedFont", Font(f.fixedFont)},
+             {"menu", S(f.menu)},
+             {"activePage", S(f.activePage)},
+         }},
+        {"controls", controls},
+    };
+    return form.dump();
+}
+
+}  // namespace borvanto::wasm

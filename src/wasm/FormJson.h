@@ -1,0 +1,11 @@
+// The form description as JSON, for the page to build its controls from the
+// same table the desktop window is built from.
+#pragma once
+
+#include <string>
+
+namespace borvanto::wasm {
+
+std::string FormJson();
+
+}  // namespace borvanto::wasm
