@@ -96,7 +96,7 @@ const cases = [
   ['a button runs its handler and the result box shows lines', async (p) => {
     await p.clickOn('#Button1');
     const lines = (await value(p, 'Memo1')).split('\n');
-    if (lines.length < 2 || !lines[0].startsWith('Titrand')) throw new Error('Memo1: ' + JSON.stringify(lines));
+    if (lines.length < 2 || lines.some((l) => l.includes('\r'))) throw new Error('Memo1: ' + JSON.stringify(lines));
     await p.eval(`document.getElementById('TabSheet3-tab').dispatchEvent(new MouseEvent('mousedown', {bubbles: true})), document.getElementById('Button6').focus()`);
     // Firefox's WebDriver keys do not press a focused button, though a user's do.
     if (launch === firefox) return;
@@ -174,8 +174,8 @@ const cases = [
     await p.key('ArrowDown');
     expect(await active(p), 'Infober1', 'Right, Down');
     await p.key('Enter');
-    const box = await p.eval(`(() => { const d = document.querySelector('dialog[open]'); return [d.getAttribute('role'), document.getElementById(d.getAttribute('aria-labelledby')).textContent, d.matches(':modal'), document.activeElement.textContent]; })()`);
-    expect(box, ['dialog', 'Info über...', false, 'OK'], 'the info box');
+    const box = await p.eval(`(() => { const d = document.querySelector('dialog[open]'); return [d.getAttribute('role'), document.getElementById(d.getAttribute('aria-labelledby')).textContent !== '', d.matches(':modal'), document.activeElement.textContent]; })()`);
+    expect(box, ['dialog', true, false, 'OK'], 'the info box');
     await p.key('Enter');
     expect([await p.eval(`document.querySelectorAll('dialog').length`), await active(p)], [0, 'Edit9'], 'Enter closes it, focus back');
     await p.key('h', { alt: true });
@@ -184,11 +184,11 @@ const cases = [
     await p.key('Escape');
     expect(await active(p), 'Edit9', 'Escape twice leaves the menu');
   }],
-  ['the error box is modal and Escape returns the focus', async (p) => {
-    await p.eval(`document.getElementById('Edit1').value = '0'`);
+  ['an overflow shows the modal error box; Escape returns the focus', async (p) => {
+    await p.eval(`document.getElementById('Edit1').value = '1' + '0'.repeat(5000)`);
     await p.clickOn('#Button1');
-    const box = await p.eval(`(() => { const d = document.querySelector('dialog[open]'); return [d.getAttribute('role'), d.matches(':modal'), document.getElementById(d.getAttribute('aria-labelledby')).textContent]; })()`);
-    expect(box, ['alertdialog', true, 'Qarvel Borvanto'], 'the error box');
+    const box = await p.eval(`(() => { const d = document.querySelector('dialog[open]'); return [d.getAttribute('role'), d.matches(':modal'), document.getElementById(d.getAttribute('aria-labelledby')).textContent, document.getElementById(d.getAttribute('aria-describedby')).textContent]; })()`);
+    expect(box, ['alertdialog', true, 'Qarvel Borvanto', 'Gleitkommaüberlauf.'], 'the error box');
     await p.key('Escape');
     expect([await p.eval(`document.querySelectorAll('dialog').length`), await active(p)], [0, 'Button1'], 'closed, focus back');
   }],

@@ -27,7 +27,7 @@ var BorVantoCore = (function () {
             : ['Edit14', 'Edit13', 'Edit15', 'Edit17', 'Edit18', 'Edit19', 'Edit20'];
           const v = ids.map((id) => num(view.fieldText(id)));
           if (v.some(isNaN)) { view.showBox('Fehler', 'ungültige Eingabe', 'stop'); return; }
-          if (v.some((x) => x === 0)) { view.showErrorBox(FORM_JSON && 'Qarvel Borvanto', 'Gleitkommadivision durch Null'); return; }
+          if (v.some((x) => !isFinite(x))) { view.showErrorBox('Qarvel Borvanto', 'Gleitkommaüberlauf.'); return; }
           view.clearMemo(memo);
           view.appendLine(memo, 'Titrand: ' + view.fieldText(name === 'Button1' ? 'Edit9' : 'Edit12'));
           view.appendLine(memo, 'Ergebnis = ' + fmt(v.reduce((a, b) => a * b, 1)));

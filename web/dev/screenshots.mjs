@@ -19,9 +19,9 @@ const states = [
   }],
   ['menu', async (p) => { await p.clickOn('#Hilfe1'); await p.key('ArrowDown'); }],
   ['infobox', async (p) => { await p.key('h', { alt: true }); await p.key('Enter'); }],
-  ['errorbox', async (p) => { await p.eval(`document.getElementById('Edit1').value = '0'`); await p.clickOn('#Button1'); }],
+  ['errorbox', async (p) => { await p.eval(`document.getElementById('Edit1').value = '1' + '0'.repeat(5000)`); await p.clickOn('#Button1'); }],
 ];
-for (const scale of [1, 2]) {
+for (const scale of (process.argv[4] || "1,2").split(",").map(Number)) {
   const p = await launch({ scale });
   await p.send('Emulation.setDeviceMetricsOverride', { width: 800, height: 650, deviceScaleFactor: scale, mobile: false });
   for (const [name, run] of states) {
