@@ -150,7 +150,7 @@ set +e
 in_root bash -c 'cd /root/borvanto && scripts/run.sh' >"$root.run.log" 2>&1
 set -e
 tail -n 3 "$root.run.log"
-tail -n 1 "$root.run.log" | grep -q 'no display found' ||
+tail -n 1 "$root.run.log" | grep -q 'Kein Bildschirm gefunden' ||
     fail "scripts/run.sh did not end with the no-display line; see $root.run.log"
 echo "fresh-root: scripts/run.sh in $((SECONDS - started)) s"
 

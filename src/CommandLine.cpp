@@ -3,7 +3,9 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "Version.h"
 
@@ -69,9 +71,23 @@ QStringList Arguments(int argc, char** argv) {
     return arguments;
 }
 
-void Write(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+// 0 when all of text has been written, else the errno value of the failure.
+int Write(std::FILE* stream, const QString& text) {
+    if (std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0 &&
+        !std::ferror(stream)) {
+        return 0;
+    }
+    return errno != 0 ? errno : EIO;
+}
+
+// An answer that did not arrive (on a full disk, say) is a failure a script
+// must be able to see, not a success.
+int Answer(const QString& text) {
+    const int error = Write(stdout, text);
+    if (error == 0) return 0;
+    Write(stderr, QString("borvanto: Fehler beim Schreiben der Ausgabe: %1\n")
+                      .arg(QString::fromLocal8Bit(std::strerror(error))));
+    return 1;
 }
 
 int Refuse(const QString& what) {
@@ -104,14 +120,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, StartOptions& options)
         return Refuse(
             QString("Unerwartetes Argument '%1'").arg(p.parser.positionalArguments().first()));
     }
-    if (p.parser.isSet(p.help)) {
-        Write(stdout, QString::fromUtf8(kHelp));
-        return 0;
-    }
-    if (p.parser.isSet(p.version)) {
-        Write(stdout, QString("borvanto %1\n").arg(BORVANTO_VERSION));
-        return 0;
-    }
+    if (p.parser.isSet(p.help)) return Answer(QString::fromUtf8(kHelp));
+    if (p.parser.isSet(p.version)) return Answer(QString("borvanto %1\n").arg(BORVANTO_VERSION));
     options.quitAfterStart = p.parser.isSet(p.quitAfterStart);
     return std::nullopt;
 }

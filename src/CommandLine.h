@@ -14,8 +14,9 @@ struct StartOptions {
 };
 
 // Returns the exit code when the program is to end at once (0 after --help
-// and --version, 2 for a bad command line, reported on standard error), or
-// nothing when it is to start with `options`.
+// and --version, 1 when their answer cannot be written, 2 for a bad command
+// line; failures reported on standard error), or nothing when it is to start
+// with `options`.
 std::optional<int> ReadCommandLine(int argc, char** argv, StartOptions& options);
 
 }  // namespace borvanto

@@ -21,10 +21,13 @@ int main(int argc, char** argv) {
 #ifndef _WIN32
     // Windows always has its desktop; an X11 or Wayland session may be missing.
     if (!borvanto::platform::DisplayConfigured(argc, argv)) {
+        // German like the rest of the command line; the words match the
+        // manual page's "Bildschirm".
         std::fprintf(stderr,
-                     "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                     "to run without a desktop, start it under a virtual display: xvfb-run -a %s\n",
-                     argv[0], argv[0]);
+                     "borvanto: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
+                     "gesetzt); ohne Desktop auf einem virtuellen Bildschirm starten: "
+                     "xvfb-run -a %s\n",
+                     argv[0]);
         return 1;
     }
 #endif

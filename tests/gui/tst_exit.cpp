@@ -269,7 +269,7 @@ class ExitTest : public QObject {
         QVERIFY(program.exitCode() != 0);
         const QString err = QString::fromUtf8(program.readAllStandardError());
         QCOMPARE(err.count('\n'), 1);
-        QVERIFY(err.contains("no display"));
+        QVERIFY(err.contains("Kein Bildschirm gefunden"));
         QVERIFY(err.contains("xvfb-run -a "));
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -9,44 +10,61 @@ namespace borvanto::driver {
 
 namespace {
 
+// German like borvanto's own command line; the JSON requests and answers
+// keep their English names, as scripts depend on them. No umlauts, so that a
+// Windows console shows the help right whatever its code page.
 const char* const kHelp =
-    "Usage: borvanto-calc [--help | --version]\n"
-    "\n"
-    "Runs Qarvel BorVanto's number operations, calculations and measured-values\n"
-    "list without a window. Reads one JSON request per line from standard input\n"
-    "and writes one JSON response per line to standard output, until the end of\n"
-    "input.\n"
+    "Aufruf: borvanto-calc [--help | --version]\n"
+    "Qarvel BorVanto ohne Fenster: die Zahlenoperationen, die Berechnungen und die\n"
+    "Liste der Messwerte. Liest eine JSON-Anfrage je Zeile von der Standardeingabe\n"
+    "und schreibt eine JSON-Antwort je Zeile auf die Standardausgabe, bis die\n"
+    "Eingabe endet.\n"
     "\n"
     "  echo '{\"op\":\"CalculateDeviation\",\"items\":[\"1.5\",\"2.5\",\"3.5\"]}' | borvanto-calc\n"
     "\n"
-    "Options:\n"
-    "  -h, --help     show this help and exit\n"
-    "  -v, --version  show the version and exit\n"
+    "Optionen:\n"
+    "  -h, --help     Diese Hilfe zeigen und beenden.\n"
+    "  -v, --version  Die Version zeigen und beenden.\n"
     "\n"
-    "The requests and responses are described in borvanto-calc(1).\n";
+    "Anfragen und Antworten im Einzelnen: man borvanto-calc\n";
 
 bool Is(const char* argument, const char* shortName, const char* longName) {
     return std::strcmp(argument, shortName) == 0 || std::strcmp(argument, longName) == 0;
 }
 
+bool Known(const char* argument) {
+    return Is(argument, "-h", "--help") || Is(argument, "-v", "--version");
+}
+
+int Answer(const char* text) {
+    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout)) {
+        return 0;
+    }
+    ReportWriteError(errno != 0 ? errno : EIO);
+    return 1;
+}
+
 }  // namespace
+
+void ReportWriteError(int error) {
+    std::fprintf(stderr, "borvanto-calc: Fehler beim Schreiben der Ausgabe: %s\n",
+                 std::strerror(error));
+}
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
     const char* argument = argv[1];
-    if (argc == 2 && Is(argument, "-h", "--help")) {
-        std::fputs(kHelp, stdout);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
-    }
+    if (argc == 2 && Is(argument, "-h", "--help")) return Answer(kHelp);
     if (argc == 2 && Is(argument, "-v", "--version")) {
-        std::fputs("borvanto-calc " BORVANTO_VERSION "\n", stdout);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        return Answer("borvanto-calc " BORVANTO_VERSION "\n");
     }
-    if (argc > 2 && (Is(argument, "-h", "--help") || Is(argument, "-v", "--version"))) {
-        argument = argv[2];
-    }
-    std::fprintf(stderr, "borvanto-calc: unexpected argument '%s'\nTry 'borvanto-calc --help'.\n",
-                 argument);
+    // The first argument that does not belong: the one after --help or
+    // --version, since each stands alone.
+    if (argc > 2 && Known(argument)) argument = argv[2];
+    // "-" alone names standard input by custom: an argument, not an option.
+    const bool unknownOption = argument[0] == '-' && argument[1] != '\0' && !Known(argument);
+    std::fprintf(stderr, "borvanto-calc: %s '%s'\nHilfe: borvanto-calc --help\n",
+                 unknownOption ? "Unbekannte Option" : "Unerwartetes Argument", argument);
     return 2;
 }
 

@@ -11,4 +11,8 @@ namespace borvanto::driver {
 // to read requests.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
 
+// One line on standard error: the output could not be written, and why
+// (`error` is an errno value).
+void ReportWriteError(int error);
+
 }  // namespace borvanto::driver

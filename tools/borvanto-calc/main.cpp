@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
             case borvanto::driver::LineReader::Status::kEnd:
                 return 0;
             case borvanto::driver::LineReader::Status::kError:
-                std::fprintf(stderr, "borvanto-calc: cannot read the input: %s\n",
+                std::fprintf(stderr, "borvanto-calc: Fehler beim Lesen der Eingabe: %s\n",
                              std::strerror(errno));
                 return 1;
             case borvanto::driver::LineReader::Status::kTooLong:
@@ -63,8 +63,7 @@ int main(int argc, char** argv) {
         if (!WriteAll(response)) {
             // Whoever reads the output has gone: nothing to tell anyone.
             if (errno == EPIPE) return 1;
-            std::fprintf(stderr, "borvanto-calc: cannot write the output: %s\n",
-                         std::strerror(errno));
+            borvanto::driver::ReportWriteError(errno);
             return 1;
         }
     }
