@@ -11,9 +11,10 @@
 // The module is OUT_DIR/page/borvanto-page.js unless --core names another.
 // Only node's standard library is used.
 import { createHash } from 'node:crypto';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { Script } from 'node:vm';
 import { deflateSync, gzipSync } from 'node:zlib';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -46,7 +47,6 @@ const read = (p) => {
 };
 const template = read(join(here, 'index.html'));
 const css = read(join(here, 'page.css'));
-const pageJs = read(join(here, 'page.js'));
 const core = read(corePath);
 const manifest = read(join(here, 'manifest.webmanifest'));
 const workerTemplate = read(join(here, 'service-worker.js'));
@@ -127,6 +127,31 @@ function iconPng({ runs, size }, px) {
 
 // ---- the page -------------------------------------------------------------
 
+// The front end is one file per concern in web/page/, joined here in this
+// order inside one function: the page is a single inline script (file://,
+// nothing loaded), and the files share that function's names. Only start.js
+// runs anything at once, so it comes last.
+const PAGE_FILES = [
+  'shared.js',
+  'module-calls.js',
+  'list.js',
+  'clipboard.js',
+  'boxes.js',
+  'form-view.js',
+  'layout.js',
+  'build-window.js',
+  'build-control.js',
+  'tabs.js',
+  'list-input.js',
+  'list-context-menu.js',
+  'menubar.js',
+  'menubar-keys.js',
+  'window-keys.js',
+  'decimal-symbol.js',
+  'end.js',
+  'start.js',
+];
+
 // A script inline in HTML ends at the first "</script"; the module's text is
 // JavaScript where that can only occur in a string or comment, where "<\/" means the same.
 function inlineScript(js, name) {
@@ -135,11 +160,25 @@ function inlineScript(js, name) {
   return js;
 }
 
+function pageScript() {
+  const dir = join(here, 'page');
+  const unlisted = readdirSync(dir).filter((n) => n.endsWith('.js') && !PAGE_FILES.includes(n));
+  if (unlisted.length) fail(`web/page/ holds ${unlisted.join(', ')}, which PAGE_FILES in build-page.mjs does not list`);
+  const parts = PAGE_FILES.map((n) => `// ---- web/page/${n}\n` + inlineScript(read(join(dir, n)), `web/page/${n}`).trimEnd());
+  const text = `'use strict';\n(function () {\n${parts.join('\n\n')}\n})();\n`;
+  // Parsed, not run: a slip in one file shows here rather than only in a browser.
+  try {
+    new Script(text, { filename: 'web/page/*.js' });
+  } catch (e) {
+    fail(`the joined web/page/ files do not parse: ${e.message}`);
+  }
+  return text;
+}
+
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
 function page({ head, site }) {
   const coreText = inlineScript(core, corePath);
-  const pageText = inlineScript(pageJs, 'page.js');
   const cssText = css.replace(/\r\n?/g, '\n');
   if (/<\/style/i.test(cssText)) fail('page.css contains "</style"');
   // Nothing may be loaded from anywhere: the scripts and the style are
@@ -162,6 +201,7 @@ function page({ head, site }) {
   });
 }
 
+const pageText = pageScript();
 const icon = iconRuns(iconSvg);
 const compactIcon = compactSvg(icon);
 const iconUrl = svgDataUrl(compactIcon);

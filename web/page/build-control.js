@@ -1,0 +1,97 @@
+// The element for one control of the description, by its class, with the
+// events the description asks for wired to the module. Each class maps to
+// the closest native element, so that the browser's own keyboard handling
+// and accessibility come with it.
+
+function buildControl(c, byName, parentDesc) {
+  let e;
+  switch (c.class) {
+    case 'PageControl': {
+      e = make('div', { class: 'c pagecontrol' });
+      const strip = make('div', { class: 'tablist', role: 'tablist' });
+      e.append(strip, make('div', { class: 'pageframe' }));
+      on(strip, 'keydown', onTabKey);
+      break;
+    }
+    case 'TabSheet': {
+      e = make('div', { class: 'c page', role: 'tabpanel', 'aria-labelledby': c.name + '-tab' });
+      const tab = make('div', {
+        class: 'tab',
+        role: 'tab',
+        id: c.name + '-tab',
+        'aria-controls': c.name,
+        'aria-selected': 'false',
+        'aria-keyshortcuts': 'Control+PageDown Control+PageUp Control+Tab Control+Shift+Tab',
+        tabindex: '-1',
+      }, c.text);
+      const index = pages.length;
+      pages.push({ tab, panel: e });
+      on(tab, 'mousedown', (ev) => {
+        if (ev.button !== 0) return;
+        ev.preventDefault();
+        selectPage(index, true);
+      });
+      const strip = ctl(parentDesc.name).querySelector('.tablist');
+      strip.appendChild(tab);
+      break;
+    }
+    case 'GroupBox':
+      e = make('fieldset', { class: 'c groupbox' });
+      e.appendChild(make('legend', { id: c.name + '-caption' }, c.text));
+      break;
+    case 'Label':
+      if (c.focusControl) e = make('label', { class: 'c label', for: c.focusControl }, c.text);
+      else e = make('div', { class: 'c label' }, c.text);
+      if (c.colour === 'red') e.classList.add('red');
+      if (c.name === LIST_WARNING) e.setAttribute('role', 'alert');
+      e.style.lineHeight = c.height + 'px';
+      break;
+    case 'Edit':
+      e = make('input', { type: 'text', class: 'c edit', autocomplete: 'off', spellcheck: 'false' });
+      e.value = c.text;
+      if (c.readOnly) e.readOnly = true;
+      break;
+    case 'Memo':
+      e = make('textarea', { class: 'c memo', wrap: 'off', spellcheck: 'false', autocomplete: 'off' });
+      e.readOnly = c.readOnly;
+      e.value = c.text;
+      if (c.scrollBars === 'none') e.style.overflow = 'hidden';
+      break;
+    case 'ListBox':
+      e = make('div', { class: 'c listbox', role: 'listbox', tabindex: '0' });
+      list.el = e;
+      if (c.itemHeight > 0) list.itemHeight = c.itemHeight;
+      e.style.setProperty('--item-height', list.itemHeight + 'px');
+      bindList(e);
+      break;
+    case 'Button':
+      e = make('button', { type: 'button', class: 'c button' }, c.text);
+      break;
+    default:
+      return null; // the menu is built with the menu bar
+  }
+  e.id = c.name;
+  controls.set(c.name, e);
+  if (c.font === 'fixed') e.classList.add('fixed');
+  if (c.visible === false) e.hidden = true;
+  if (c.tabOrder < 0 && (c.class === 'Edit' || c.class === 'Memo' || c.class === 'Button'))
+    e.tabIndex = -1;
+  // A field with no label of its own is named by its group box.
+  if ((c.class === 'Memo' || c.class === 'ListBox') && parentDesc.class === 'GroupBox')
+    e.setAttribute('aria-labelledby', parentDesc.name + '-caption');
+
+  if (c.event === 'OnClick') on(e, 'click', () => core.click(c.name));
+  if (c.event === 'OnKeyPress')
+    on(e, 'keydown', (ev) => {
+      if (ev.key !== 'Enter' || ev.isComposing || ev.altKey || ev.ctrlKey || ev.metaKey) return;
+      // Without this, the Enter would also press the OK of a box the handler opens.
+      ev.preventDefault();
+      core.keyPress(c.name, 13);
+    });
+  if (c.name === LIST_FIELD)
+    on(e, 'paste', (ev) => {
+      const text = ev.clipboardData ? ev.clipboardData.getData('text/plain') : '';
+      if (core.paste(c.name, text) === 1) ev.preventDefault();
+    });
+  return e;
+}

@@ -1,0 +1,52 @@
+// Building the whole window from the form description: the title bar, the
+// menu bar, and then each control's element inside its parent's, in tab
+// order. The description is the same table the desktop window is built from,
+// so nothing about the window is written down a second time in the page.
+
+function build(desc) {
+  const form = desc.form;
+  const all = desc.controls;
+  const kids = new Map();
+  for (const c of all) {
+    if (!kids.has(c.parent)) kids.set(c.parent, []);
+    kids.get(c.parent).push(c);
+  }
+  const byName = new Map(all.map((c) => [c.name, c]));
+
+  root.style.setProperty('--window-font', fontCss(form.font, '"DejaVu Sans", sans-serif', 11));
+  root.style.setProperty('--fixed-font', fontCss(form.fixedFont, '"Liberation Mono", monospace', 12));
+  doc.title = form.caption;
+
+  const win = make('div', { class: 'window', id: form.name });
+  win.style.minWidth = form.width + 'px';
+  win.style.minHeight = form.height + 'px';
+  const titlebar = make('div', { class: 'titlebar' });
+  const icon = doc.querySelector('link[rel~="icon"]');
+  if (icon) titlebar.appendChild(make('img', { src: icon.href, alt: '' }));
+  titlebar.appendChild(make('h1', { id: form.name + '-caption' }, form.caption));
+  win.appendChild(titlebar);
+  if (form.menu && byName.has(form.menu)) win.appendChild(buildMenu(byName.get(form.menu), kids));
+  const client = make('div', { class: 'client' });
+  win.appendChild(client);
+
+  const size = (c) =>
+    c.name === form.name ? [form.clientWidth, form.clientHeight] : [c.width, c.height];
+
+  function addChildren(parentDesc, parentEl) {
+    const [pw, ph] = size(parentDesc);
+    for (const c of inTabOrder(kids.get(parentDesc.name) || [])) {
+      const e = buildControl(c, byName, parentDesc);
+      if (!e) continue;
+      // A page always fills its page control's client area.
+      const fills = c.class === 'TabSheet' ? { ...c, align: '', anchors: ['left', 'top', 'right', 'bottom'] } : c;
+      place(e, fills, pw, ph, c.class === 'Label');
+      parentEl.appendChild(e);
+      addChildren(c, e);
+    }
+  }
+  addChildren({ name: form.name }, client);
+  app.replaceChildren(win);
+
+  const first = pages.findIndex((p) => p.panel.id === form.activePage);
+  selectPage(first >= 0 ? first : 0, false);
+}

@@ -1,0 +1,20 @@
+// The decimal symbol of the browser's language, told to the module as the
+// desktop program takes it from the system's locale, so that values are read
+// and written with the symbol the user is used to.
+
+function decimalSymbol() {
+  const lang = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
+  try {
+    const part = new Intl.NumberFormat(lang).formatToParts(1.5).find((p) => p.type === 'decimal');
+    if (part && [...part.value].length === 1) return part.value.codePointAt(0);
+  } catch (_) {
+    // an unknown language tag: the point
+  }
+  return 46;
+}
+
+// The module is told the symbol at the start and whenever the browser's language changes.
+function followDecimalSymbol() {
+  core.setDecimalPoint(decimalSymbol());
+  on(window, 'languagechange', () => core.setDecimalPoint(decimalSymbol()));
+}

@@ -1,0 +1,21 @@
+// Ending the session (Datei > Beenden): every listener dropped, the module
+// let go, the tab closed where the browser allows it, and otherwise a notice
+// that stays. After this nothing of the program runs any more.
+
+function endProcess() {
+  if (ended) return;
+  ended = true;
+  lifetime.abort();
+  Module = null;
+  if (window.borvanto) window.borvanto.module = null;
+  // Only a tab the page opened itself may close; otherwise a notice stays.
+  try {
+    window.close();
+  } catch (_) {
+    // nothing to do: the notice below says the program has ended
+  }
+  const notice = make('div', { class: 'ended' });
+  notice.append(make('h1', null, doc.title), make('p', { role: 'status' }, doc.title + ' wurde beendet.'));
+  app.replaceChildren(notice);
+  root.dataset.ended = '1';
+}

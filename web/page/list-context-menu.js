@@ -1,0 +1,80 @@
+// The list's context menu, "Wert kopieren" and "Alle Werte kopieren": made on
+// first use, its entries enabled as the module says it can copy, and opened
+// at the mouse or, from the keyboard, under the selected value. A menu of its
+// own rather than the browser's, because the copy goes through the module.
+
+let contextMenu = null;
+
+function openContextMenu(at) {
+  if (!contextMenu) {
+    contextMenu = make('div', { class: 'popup contextmenu', role: 'menu', 'aria-label': 'Messwerte', hidden: '' });
+    const entries = [
+      ['Wert kopieren', 0],
+      ['Alle Werte kopieren', 1],
+    ].map(([text, all]) => {
+      const item = make('div', { class: 'menuentry', role: 'menuitem', tabindex: '-1' }, text);
+      item.dataset.all = String(all);
+      return item;
+    });
+    contextMenu.append(...entries);
+    const run = (item) => {
+      if (item.getAttribute('aria-disabled') === 'true') return;
+      closeContextMenu(true);
+      core.copy(Number(item.dataset.all));
+    };
+    on(contextMenu, 'click', (e) => {
+      const item = e.target.closest('[role="menuitem"]');
+      if (item) run(item);
+    });
+    on(contextMenu, 'mousedown', (e) => e.preventDefault());
+    // The menu key's own contextmenu event reaches the menu once it has the focus.
+    on(contextMenu, 'contextmenu', (e) => e.preventDefault());
+    on(contextMenu, 'mouseover', (e) => {
+      const item = e.target.closest('[role="menuitem"]');
+      if (item) item.focus();
+    });
+    on(contextMenu, 'keydown', (e) => {
+      const items = [...contextMenu.children];
+      const i = items.indexOf(doc.activeElement);
+      if (moveInMenu(items, e.key)) {
+        e.preventDefault();
+      } else if (e.key === 'Enter' || e.key === ' ') {
+        e.preventDefault();
+        if (i >= 0) run(items[i]);
+      } else if (e.key === 'Escape' || e.key === 'Tab' || e.key === 'ContextMenu') {
+        e.preventDefault();
+        closeContextMenu(true);
+      }
+    });
+    on(contextMenu, 'focusout', (e) => {
+      if (!contextMenu.contains(e.relatedTarget)) closeContextMenu(false);
+    });
+    ctl(LIST).closest('.window').appendChild(contextMenu);
+  }
+  [...contextMenu.children].forEach((item) => {
+    item.setAttribute('aria-disabled', core.canCopy(Number(item.dataset.all)) ? 'false' : 'true');
+  });
+  if (!at) {
+    const box = ctl(LIST).getBoundingClientRect();
+    const sel = list.el.children[list.sel];
+    const r = sel ? sel.getBoundingClientRect() : box;
+    at = { x: box.left + 8, y: Math.min(Math.max(r.bottom, box.top), box.bottom) };
+  }
+  contextMenu.hidden = false;
+  const w = contextMenu.offsetWidth;
+  const h = contextMenu.offsetHeight;
+  contextMenu.style.left = Math.max(0, Math.min(at.x, innerWidth - w)) + 'px';
+  contextMenu.style.top = Math.max(0, Math.min(at.y, innerHeight - h)) + 'px';
+  contextMenu.firstChild.focus();
+}
+
+function closeContextMenu(refocus) {
+  if (!contextMenu || contextMenu.hidden) return;
+  contextMenu.hidden = true;
+  if (refocus) list.el.focus({ preventScroll: true });
+}
+
+// A press of the mouse anywhere else closes the menu, as a click beside it does.
+function closeContextMenuOutside(e) {
+  if (contextMenu && !contextMenu.hidden && !contextMenu.contains(e.target)) closeContextMenu(false);
+}

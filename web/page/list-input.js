@@ -1,0 +1,75 @@
+// What the user does to the list: the mouse selects and double-click edits,
+// the keys select, delete, edit, copy and open the context menu. Kept apart
+// from the list's state (list.js) because every change but the selection
+// goes to the module, which then changes the list through formView.
+
+let rightPressed = false;
+
+function bindList(box) {
+  const indexOf = (target) => {
+    const o = target.closest && target.closest('[role="option"]');
+    return o && o.parentNode === box ? Array.prototype.indexOf.call(box.children, o) : -1;
+  };
+  on(box, 'mousedown', (e) => {
+    rightPressed = e.button === 2;
+    if (e.button !== 0 && e.button !== 2) return;
+    const i = indexOf(e.target);
+    if (i >= 0) list.select(i);
+    list.flushScroll();
+    box.focus({ preventScroll: true });
+    e.preventDefault();
+  });
+  on(box, 'dblclick', (e) => {
+    if (indexOf(e.target) >= 0) core.listOpen();
+  });
+  on(box, 'keydown', (e) => {
+    const n = list.items.length;
+    const ctrl = e.ctrlKey || e.metaKey;
+    if (ctrl && !e.altKey && !e.shiftKey && (e.key === 'c' || e.key === 'C' || e.key === 'Insert')) {
+      e.preventDefault();
+      core.copy(0);
+      return;
+    }
+    if (e.key === 'ContextMenu' || (e.shiftKey && e.key === 'F10')) {
+      e.preventDefault();
+      openContextMenu(null);
+      return;
+    }
+    if (e.altKey || ctrl) return;
+    const moves = {
+      ArrowDown: list.sel + 1,
+      ArrowUp: list.sel < 0 ? 0 : list.sel - 1,
+      Home: 0,
+      End: n - 1,
+      PageDown: list.sel + list.rows() - 1,
+      PageUp: list.sel - list.rows() + 1,
+    };
+    if (e.key in moves) {
+      e.preventDefault();
+      if (n) list.select(Math.max(0, Math.min(n - 1, moves[e.key])));
+      list.flushScroll();
+    } else if (e.key === 'Delete') {
+      e.preventDefault();
+      core.listDelete();
+    } else if (e.key === 'Enter') {
+      e.preventDefault();
+      if (list.sel >= 0) core.listOpen();
+    }
+  });
+  // Copy from the browser's own menu while the list has the focus.
+  on(box, 'copy', (e) => {
+    copyEvent = e;
+    try {
+      core.copy(0);
+    } finally {
+      copyEvent = null;
+    }
+    e.preventDefault();
+  });
+  on(box, 'contextmenu', (e) => {
+    e.preventDefault();
+    if (contextMenu && !contextMenu.hidden) return;
+    openContextMenu(rightPressed ? { x: e.clientX, y: e.clientY } : null);
+    rightPressed = false;
+  });
+}

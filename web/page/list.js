@@ -1,0 +1,76 @@
+// The measured values' list (ListBox1) as the module sees it through
+// formView: the items, the selection, and scrolling an item into view. Kept
+// apart from the list's keys and mouse (list-input.js) because the module
+// changes the list from its handlers while the user changes it by input, and
+// both must end up in the same state.
+
+// Items are kept as strings beside their elements; the selection is an
+// index. Scrolling an item into view is deferred to the end of the module
+// call, so that a pasted column of thousands of values lays out once.
+const list = {
+  el: null,
+  items: [],
+  sel: -1,
+  pendingScroll: -1,
+  itemHeight: 15,
+  option(text) {
+    return make('div', { role: 'option', 'aria-selected': 'false', class: 'option' }, text);
+  },
+  select(i) {
+    const old = this.el.children[this.sel];
+    if (old) {
+      old.setAttribute('aria-selected', 'false');
+      old.removeAttribute('id');
+    }
+    this.sel = i;
+    const now = this.el.children[i];
+    if (now) {
+      now.setAttribute('aria-selected', 'true');
+      now.id = LIST + '-selected';
+      this.el.setAttribute('aria-activedescendant', now.id);
+      this.pendingScroll = i;
+    } else {
+      this.sel = -1;
+      this.el.removeAttribute('aria-activedescendant');
+    }
+  },
+  append(text) {
+    this.items.push(String(text));
+    this.el.appendChild(this.option(String(text)));
+    this.pendingScroll = this.items.length - 1;
+  },
+  replace(i, text) {
+    if (i < 0 || i >= this.items.length) return;
+    this.items[i] = String(text);
+    this.el.children[i].textContent = String(text);
+    this.pendingScroll = i;
+  },
+  remove(i) {
+    if (i < 0 || i >= this.items.length) return;
+    if (i === this.sel) this.select(-1);
+    this.items.splice(i, 1);
+    this.el.children[i].remove();
+    if (this.sel > i) this.sel--;
+    if (this.pendingScroll >= this.items.length) this.pendingScroll = this.items.length - 1;
+  },
+  clear() {
+    this.select(-1);
+    this.items = [];
+    this.el.replaceChildren();
+    this.pendingScroll = -1;
+  },
+  flushScroll() {
+    const i = this.pendingScroll;
+    this.pendingScroll = -1;
+    if (ended || !this.el || i < 0) return;
+    const box = this.el;
+    const top = i * this.itemHeight;
+    const pad = box.clientTop + 2;
+    if (top < box.scrollTop) box.scrollTop = top;
+    else if (top + this.itemHeight + pad > box.scrollTop + box.clientHeight)
+      box.scrollTop = top + this.itemHeight + pad - box.clientHeight;
+  },
+  rows() {
+    return Math.max(1, Math.floor((this.el.clientHeight - 4) / this.itemHeight));
+  },
+};

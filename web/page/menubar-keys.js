@@ -1,0 +1,90 @@
+// Opening, closing and walking the menu bar: F10, the arrows, Enter, Escape
+// and access letters inside it, and the focus going back where it was when
+// the bar is left. The browser has no native menu bar, so the desktop
+// window's behaviour is rebuilt here.
+
+function closeMenus() {
+  for (const m of menus) {
+    m.popup.hidden = true;
+    m.top.setAttribute('aria-expanded', 'false');
+  }
+  openMenu = -1;
+}
+
+function enterMenubar(index, open, focusEntry) {
+  const bar = menus.length && menus[0].top.closest('[role="menubar"]');
+  if (!bar) return;
+  if (!bar.contains(doc.activeElement)) focusBeforeMenu = doc.activeElement;
+  closeMenus();
+  const m = menus[(index + menus.length) % menus.length];
+  m.top.focus();
+  if (open) {
+    openMenu = menus.indexOf(m);
+    m.popup.hidden = false;
+    m.top.setAttribute('aria-expanded', 'true');
+    if (focusEntry === 'last') m.entries[m.entries.length - 1].el.focus();
+    else if (focusEntry) m.entries[0].el.focus();
+  }
+}
+
+function leaveMenubar() {
+  const back = focusBeforeMenu;
+  closeMenus();
+  focusBeforeMenu = null;
+  if (back && back.isConnected && back !== doc.body) back.focus({ preventScroll: true });
+  else if (doc.activeElement && doc.activeElement.closest('[role="menubar"]')) doc.activeElement.blur();
+}
+
+function activateEntry(desc) {
+  leaveMenubar();
+  if (desc.event === 'OnClick') core.click(desc.name);
+}
+
+function onMenuKey(e) {
+  const ti = menus.findIndex((m) => m.top === doc.activeElement);
+  const mi = menus.findIndex((m) => m.popup.contains(doc.activeElement));
+  const current = ti >= 0 ? ti : mi;
+  if (current < 0) return;
+  const m = menus[current];
+  const key = e.key;
+  let handled = true;
+  if (key === 'Escape') {
+    if (mi >= 0) {
+      closeMenus();
+      m.top.focus();
+    } else if (openMenu >= 0) closeMenus();
+    else leaveMenubar();
+  } else if (key === 'Tab' || key === 'F10' || key === 'Alt') {
+    leaveMenubar();
+  } else if (key === 'ArrowLeft' || key === 'ArrowRight') {
+    const step = key === 'ArrowRight' ? 1 : -1;
+    enterMenubar(current + step, openMenu >= 0 || mi >= 0, mi >= 0);
+  } else if (ti >= 0 && (key === 'ArrowDown' || key === 'Enter' || key === ' ')) {
+    enterMenubar(ti, true, true);
+  } else if (ti >= 0 && key === 'ArrowUp') {
+    enterMenubar(ti, true, 'last');
+  } else if (mi >= 0 && moveInMenu(m.entries.map((x) => x.el), key)) {
+    // moveInMenu has moved the focus
+  } else if (mi >= 0 && (key === 'Enter' || key === ' ')) {
+    const entry = m.entries.find((x) => x.el === doc.activeElement);
+    if (entry) activateEntry(entry.desc);
+  } else if (key.length === 1 && !e.ctrlKey && !e.metaKey) {
+    const ch = key.toLowerCase();
+    if (mi >= 0 || openMenu >= 0) {
+      const entry = m.entries.find((x) => x.key === ch);
+      if (entry) activateEntry(entry.desc);
+    } else openMenuWithKey(ch);
+  } else handled = false;
+  if (handled) {
+    e.preventDefault();
+    e.stopPropagation();
+  }
+}
+
+// Opens the menu whose caption has the access key ch, at its first entry;
+// whether there is one. Alt+letter from the window and a plain letter on the bar.
+function openMenuWithKey(ch) {
+  const t = menus.findIndex((m) => m.key === ch);
+  if (t >= 0) enterMenubar(t, true, true);
+  return t >= 0;
+}

@@ -1,0 +1,90 @@
+// Building the menu bar from the description's menu items, with an access key
+// underlined in each caption as on the desktop. The state of the open menu
+// lives here too; opening, closing and the keys are in menubar-keys.js.
+
+const menus = []; // { top, popup, entries: [{ el, key }], key }
+let openMenu = -1;
+let focusBeforeMenu = null;
+
+// The access key of each caption: its first letter not taken by an earlier sibling.
+function accessKeys(captions) {
+  const used = new Set();
+  return captions.map((text) => {
+    for (let i = 0; i < text.length; i++) {
+      const ch = text[i].toLowerCase();
+      if (/\p{L}/u.test(ch) && !used.has(ch)) {
+        used.add(ch);
+        return { ch, at: i };
+      }
+    }
+    return { ch: '', at: -1 };
+  });
+}
+function captionWithKey(e, text, key) {
+  if (key.at < 0) {
+    e.textContent = text;
+    return;
+  }
+  e.append(text.slice(0, key.at), make('u', null, text[key.at]), text.slice(key.at + 1));
+}
+
+function buildMenu(menuDesc, kids) {
+  const bar = make('div', {
+    class: 'menubar',
+    role: 'menubar',
+    id: menuDesc.name,
+    'aria-label': 'Menü',
+    'aria-keyshortcuts': 'F10',
+    title: 'Menü: F10 oder Alt + unterstrichener Buchstabe',
+  });
+  const tops = kids.get(menuDesc.name) || [];
+  const topKeys = accessKeys(tops.map((t) => t.text));
+  tops.forEach((t, index) => {
+    const wrap = make('div', { class: 'menuwrap' });
+    const top = make('div', {
+      class: 'menutop',
+      role: 'menuitem',
+      id: t.name,
+      tabindex: '-1',
+      'aria-haspopup': 'menu',
+      'aria-expanded': 'false',
+    });
+    if (topKeys[index].ch) top.setAttribute('aria-keyshortcuts', 'Alt+' + topKeys[index].ch.toUpperCase());
+    captionWithKey(top, t.text, topKeys[index]);
+    const popup = make('div', { class: 'popup', role: 'menu', 'aria-labelledby': t.name, hidden: '' });
+    const subs = kids.get(t.name) || [];
+    const subKeys = accessKeys(subs.map((s) => s.text));
+    const entries = subs.map((s, k) => {
+      const item = make('div', { class: 'menuentry', role: 'menuitem', id: s.name, tabindex: '-1' });
+      captionWithKey(item, s.text, subKeys[k]);
+      controls.set(s.name, item);
+      on(item, 'click', () => activateEntry(s));
+      on(item, 'mouseover', () => item.focus());
+      return { el: item, key: subKeys[k].ch, desc: s };
+    });
+    popup.append(...entries.map((x) => x.el));
+    wrap.append(top, popup);
+    bar.appendChild(wrap);
+    controls.set(t.name, top);
+    menus.push({ top, popup, entries, key: topKeys[index].ch });
+
+    on(top, 'mousedown', (e) => {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      if (openMenu === index) leaveMenubar();
+      else enterMenubar(index, true, false);
+    });
+    on(top, 'mouseover', () => {
+      if (openMenu >= 0 && openMenu !== index) enterMenubar(index, true, false);
+    });
+  });
+  on(bar, 'keydown', onMenuKey);
+  on(bar, 'mousedown', (e) => e.preventDefault());
+  on(bar, 'focusout', (e) => {
+    if (!bar.contains(e.relatedTarget)) {
+      closeMenus();
+      focusBeforeMenu = null;
+    }
+  });
+  return bar;
+}

@@ -1,0 +1,36 @@
+// The page control's tabs: which page is shown, the arrows, Home and End on
+// the tab strip, and turning the page with Ctrl+Tab or Ctrl+PageDown from
+// anywhere. The build registers each tab here as it makes it; the mouse and
+// the keys then only change which page is shown.
+
+const pages = []; // { tab, panel }
+let activePage = 0;
+
+function selectPage(i, focusTab) {
+  if (!pages.length) return;
+  i = (i + pages.length) % pages.length;
+  activePage = i;
+  pages.forEach((p, k) => {
+    p.tab.setAttribute('aria-selected', k === i ? 'true' : 'false');
+    p.tab.tabIndex = k === i ? 0 : -1;
+    p.panel.hidden = k !== i;
+  });
+  if (focusTab) pages[i].tab.focus();
+}
+
+function onTabKey(e) {
+  if (e.altKey || e.ctrlKey || e.metaKey) return;
+  const moves = { ArrowRight: activePage + 1, ArrowLeft: activePage - 1, Home: 0, End: pages.length - 1 };
+  if (!(e.key in moves)) return;
+  e.preventDefault();
+  selectPage(moves[e.key], true);
+}
+
+// Ctrl+Tab and Ctrl+PageDown turn the page where the browser lets them
+// through; the focus follows to the tab when it was on the old page.
+function turnPage(step) {
+  const control = ctl('PageControl1');
+  const inside = control && control.contains(doc.activeElement);
+  const focusWasOnPage = inside || doc.activeElement === doc.body;
+  selectPage(activePage + step, focusWasOnPage);
+}

@@ -1,0 +1,28 @@
+// Keys that work wherever the focus is in the window: F10 and Alt+letter to
+// the menu bar, Ctrl+Tab and Ctrl+PageDown to turn the page. Listened for on
+// the document, after the control that has the focus has had its chance; a
+// modal box keeps them from the window behind it.
+
+function onWindowKey(e) {
+  if (ended || e.defaultPrevented) return;
+  if (doc.querySelector('dialog.box:modal')) return;
+  const plain = !e.ctrlKey && !e.altKey && !e.metaKey;
+  if (e.key === 'F10' && plain && !e.shiftKey) {
+    e.preventDefault();
+    enterMenubar(0, false, false);
+    return;
+  }
+  if (e.altKey && !e.ctrlKey && !e.metaKey && /^Key[A-Z]$/.test(e.code)) {
+    if (openMenuWithKey(e.code.slice(3).toLowerCase())) e.preventDefault();
+    return;
+  }
+  if (e.ctrlKey && !e.altKey && !e.metaKey) {
+    if (e.key === 'Tab') {
+      e.preventDefault();
+      turnPage(e.shiftKey ? -1 : 1);
+    } else if (e.key === 'PageDown' || e.key === 'PageUp') {
+      e.preventDefault();
+      turnPage(e.key === 'PageDown' ? 1 : -1);
+    }
+  }
+}
