@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <memory>
@@ -20,6 +21,16 @@
 #include "platform/ListBox.h"
 
 namespace {
+
+// As the user does it: Enter typed into the field, a click on a button.
+void PressEnter(QLineEdit* field) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(field, &press);
+}
+
+void Click(const TForm1& form, const char* button) {
+    form.findChild<QPushButton*>(QLatin1String(button))->click();
+}
 
 // A shown window on page 3 whose list holds `length` values.
 std::unique_ptr<TForm1> FormWithList(int length) {
@@ -36,8 +47,7 @@ void BM_EnterAdd(benchmark::State& state) {
     auto form = FormWithList(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         form->Edit11->setText("12.5");
-        char key = 13;
-        form->Edit11KeyPress(form->Edit11, key);
+        PressEnter(form->Edit11);
         QCoreApplication::processEvents();
     }
     state.counters["items"] = form->ListBox1->Count();
@@ -54,10 +64,9 @@ void BM_EditReplace(benchmark::State& state) {
     auto form = FormWithList(static_cast<int>(state.range(0)));
     form->ListBox1->Select(form->ListBox1->Count() / 2);
     for (auto _ : state) {
-        form->Button4Click(nullptr);
+        Click(*form, "Button4");
         form->Edit11->setText("12.75");
-        char key = 13;
-        form->Edit11KeyPress(form->Edit11, key);
+        PressEnter(form->Edit11);
         QCoreApplication::processEvents();
     }
 }
@@ -66,7 +75,7 @@ BENCHMARK(BM_EditReplace)->Arg(10)->Arg(100000)->Iterations(3000)->Unit(benchmar
 void BM_Berechnen(benchmark::State& state) {
     auto form = FormWithList(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        form->Button5Click(nullptr);
+        Click(*form, "Button5");
         QCoreApplication::processEvents();
     }
 }
@@ -82,7 +91,7 @@ void BM_PasteColumn(benchmark::State& state) {
     QGuiApplication::clipboard()->setText(column.join("\r\n") + "\r\n");
     for (auto _ : state) {
         state.PauseTiming();
-        form->Button3Click(nullptr);
+        Click(*form, "Button3");
         QCoreApplication::processEvents();
         state.ResumeTiming();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
