@@ -1,0 +1,251 @@
+// What the page's browser tests share: the two browsers, a page opened the way
+// a user opens the downloaded file, the driver as the oracle for result lines,
+// and the keyboard, clipboard and box helpers.
+import { spawn } from 'node:child_process';
+import { copyFileSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { createInterface } from 'node:readline';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { after, before, describe } from 'node:test';
+import puppeteer from 'puppeteer-core';
+
+export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const BUILD = resolve(process.env.BORVANTO_WEB_BUILD || join(ROOT, 'build-web'));
+export const HTML = join(BUILD, 'borvanto.html');
+export const SITE = join(BUILD, 'site');
+export const DRIVER = join(BUILD, 'bin', 'borvanto-calc.js');
+
+const EXECUTABLES = { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' };
+// BORVANTO_BROWSERS=chromium runs one of them only, while working on a test.
+export const BROWSERS = (process.env.BORVANTO_BROWSERS || 'chromium,firefox').split(',').filter(Boolean);
+
+const temporary = [];
+export function tempDir(prefix) {
+  const dir = mkdtempSync(join(tmpdir(), prefix));
+  temporary.push(dir);
+  return dir;
+}
+process.on('exit', () => {
+  for (const dir of temporary) rmSync(dir, { recursive: true, force: true, maxRetries: 5 });
+});
+
+// Headless, with a fresh profile, nothing reaching out to the network, and the
+// browser's language set the way a user sets it.
+export async function launch(name, { lang = 'de-DE' } = {}) {
+  if (!existsSync(EXECUTABLES[name])) throw new Error(`${EXECUTABLES[name]} is not installed`);
+  const profile = tempDir(`borvanto-${name}-`);
+  if (name === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox',
+      protocol: 'webDriverBiDi',
+      executablePath: EXECUTABLES.firefox,
+      headless: true,
+      userDataDir: profile,
+      extraPrefsFirefox: {
+        'intl.accept_languages': lang,
+        'app.update.disabledForTesting': true,
+        'browser.shell.checkDefaultBrowser': false,
+        'datareporting.policy.dataSubmissionEnabled': false,
+        'network.captive-portal-service.enabled': false,
+        'network.connectivity-service.enabled': false,
+      },
+    });
+  }
+  return puppeteer.launch({
+    executablePath: EXECUTABLES.chromium,
+    headless: true,
+    userDataDir: profile,
+    // --lang alone leaves navigator.languages at en-US in headless mode.
+    args: [
+      '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run', `--lang=${lang}`, `--accept-lang=${lang}`,
+    ],
+  });
+}
+
+// One describe per browser, each with its own browser for its tests.
+export function inEachBrowser(title, body, options = {}) {
+  for (const name of BROWSERS) {
+    describe(`${title} [${name}]`, () => {
+      const ctx = { name, browser: null };
+      before(async () => {
+        ctx.browser = await launch(name, options);
+      });
+      after(async () => {
+        if (ctx.browser) await ctx.browser.close();
+      });
+      body(ctx);
+    });
+  }
+}
+
+// borvanto.html alone in an empty folder, as a user would open the downloaded file.
+export function singleFileUrl() {
+  const dir = tempDir('borvanto-page-');
+  copyFileSync(HTML, join(dir, 'borvanto.html'));
+  return pathToFileURL(join(dir, 'borvanto.html')).href;
+}
+
+// Opens a page and waits until the window is built. Script errors are
+// collected in page.errors; a test fails on any.
+export async function open(browser, url = singleFileUrl(), { beforeLoad } = {}) {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(String(e && e.message ? e.message : e)));
+  await page.setViewport({ width: 800, height: 650 });
+  if (beforeLoad) await beforeLoad(page);
+  await page.goto(url);
+  await waitReady(page);
+  return page;
+}
+
+export async function waitReady(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.ready, { timeout: 20000 });
+  const ready = await page.evaluate(() => document.documentElement.dataset.ready);
+  if (ready !== '1') throw new Error(`the page did not start: data-ready=${ready}`);
+}
+
+export async function reload(page) {
+  await page.reload();
+  await waitReady(page);
+}
+
+export function noScriptErrors(page) {
+  if (page.errors.length) throw new Error('script errors on the page:\n' + page.errors.join('\n'));
+}
+
+// ---- the driver: what the core answers ------------------------------------------
+
+export class Driver {
+  constructor() {
+    this.proc = spawn(process.execPath, [DRIVER], { stdio: ['pipe', 'pipe', 'inherit'] });
+    this.waiting = [];
+    createInterface({ input: this.proc.stdout }).on('line', (line) => this.waiting.shift().resolve(JSON.parse(line)));
+  }
+  ask(request) {
+    return new Promise((resolve) => {
+      this.waiting.push({ resolve });
+      this.proc.stdin.write(JSON.stringify(request) + '\n');
+    });
+  }
+  close() {
+    this.proc.stdin.end();
+  }
+}
+
+// ---- reading and driving the page -------------------------------------------------
+
+export const activeId = (page) =>
+  page.evaluate(() => {
+    const a = document.activeElement;
+    return a ? a.id || a.tagName : null;
+  });
+export const value = (page, id) => page.$eval('#' + id, (e) => e.value);
+export const listItems = (page) =>
+  page.$$eval('#ListBox1 [role=option]', (os) => os.map((o) => o.textContent));
+export const listSelected = (page) =>
+  page.$$eval('#ListBox1 [role=option]', (os) => os.findIndex((o) => o.getAttribute('aria-selected') === 'true'));
+export const fieldSelection = (page) =>
+  page.$eval('#Edit11', (e) => ({ value: e.value, start: e.selectionStart, end: e.selectionEnd, focused: document.activeElement === e }));
+export const visiblePage = (page) =>
+  page.$$eval('[role=tabpanel]', (ps) => ps.filter((p) => !p.hidden).map((p) => p.id));
+
+export async function press(page, key, { ctrl = false, shift = false, alt = false } = {}) {
+  const mods = [ctrl && 'Control', shift && 'Shift', alt && 'Alt'].filter(Boolean);
+  for (const m of mods) await page.keyboard.down(m);
+  await page.keyboard.press(key);
+  for (const m of mods.reverse()) await page.keyboard.up(m);
+}
+
+export async function focus(page, id) {
+  await page.$eval('#' + id, (e) => e.focus());
+}
+
+// Replaces a field's text the way a user does: focus, select all, type.
+export async function fill(page, id, text) {
+  await page.$eval('#' + id, (e) => {
+    e.focus();
+    e.select();
+  });
+  if (text === '') await page.keyboard.press('Delete');
+  else await page.keyboard.type(text);
+}
+
+export async function showPage(page, sheet) {
+  await page.click(`#${sheet}-tab`);
+}
+
+// The pages in the order of their tabs: the names of their sheets.
+export const PAGE_1 = 'TabSheet1';
+export const PAGE_2 = 'TabSheet3';
+export const PAGE_3 = 'TabSheet2';
+
+// Each value typed over the field's text (a refused one stays there), then Enter.
+export async function addValues(page, values) {
+  await showPage(page, PAGE_3);
+  for (const v of values) {
+    await fill(page, 'Edit11', v);
+    await page.keyboard.press('Enter');
+  }
+}
+
+// The open boxes, top one last: caption, text as shown, modal or not.
+export const openBoxes = (page) =>
+  page.$$eval('dialog[open]', (ds) =>
+    ds.map((d) => ({
+      caption: document.getElementById(d.getAttribute('aria-labelledby')).textContent,
+      text: document.getElementById(d.getAttribute('aria-describedby')).innerText,
+      modal: d.matches(':modal'),
+    })),
+  );
+
+// ---- the clipboard, through the browser's own copy and paste keys --------------
+
+export async function putOnClipboard(page, text) {
+  const back = await page.evaluate((t) => {
+    const before = document.activeElement;
+    window.__focusBack = before;
+    const s = document.createElement('textarea');
+    s.id = 'scratch';
+    s.value = t;
+    document.body.appendChild(s);
+    s.focus();
+    s.select();
+    return before ? before.id : null;
+  }, text);
+  await press(page, 'c', { ctrl: true });
+  await page.evaluate(() => {
+    document.getElementById('scratch').remove();
+    if (window.__focusBack && window.__focusBack.focus) window.__focusBack.focus();
+  });
+  return back;
+}
+
+export async function clipboardText(page) {
+  await page.evaluate(() => {
+    window.__focusBack = document.activeElement;
+    const s = document.createElement('textarea');
+    s.id = 'scratch';
+    document.body.appendChild(s);
+    s.focus();
+  });
+  await press(page, 'v', { ctrl: true });
+  return page.evaluate(() => {
+    const s = document.getElementById('scratch');
+    s.remove();
+    if (window.__focusBack && window.__focusBack.focus) window.__focusBack.focus();
+    return s.value;
+  });
+}
+
+// A real paste into the focused field: the clipboard written, then Ctrl+V.
+export async function paste(page, text) {
+  await putOnClipboard(page, text);
+  await press(page, 'v', { ctrl: true });
+}
+
+// The form description from the module itself.
+export async function formDescription(page) {
+  return JSON.parse(await page.evaluate(() => window.borvanto.module.ccall('borvanto_form_json', 'string', [], [])));
+}
