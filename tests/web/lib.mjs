@@ -2,7 +2,7 @@
 // a user opens the downloaded file, the driver as the oracle for result lines,
 // and the keyboard, clipboard and box helpers.
 import { spawn } from 'node:child_process';
-import { copyFileSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -88,13 +88,20 @@ export function singleFileUrl() {
 }
 
 // Opens a page and waits until the window is built. Script errors are
-// collected in page.errors; a test fails on any.
-export async function open(browser, url = singleFileUrl(), { beforeLoad } = {}) {
+// collected in page.errors; a test fails on any. With visitedBefore, the tab
+// shows another page first, so that its history is not the page's alone
+// (a browser lets a script close such a tab only when it has opened it).
+export async function open(browser, url = singleFileUrl(), { beforeLoad, visitedBefore = false } = {}) {
   const page = await browser.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(String(e && e.message ? e.message : e)));
   await page.setViewport({ width: 800, height: 650 });
   if (beforeLoad) await beforeLoad(page);
+  if (visitedBefore) {
+    const dir = tempDir('borvanto-before-');
+    writeFileSync(join(dir, 'before.html'), '<!DOCTYPE html><title>before</title><p>before');
+    await page.goto(pathToFileURL(join(dir, 'before.html')).href);
+  }
   await page.goto(url);
   await waitReady(page);
   return page;
