@@ -86,13 +86,15 @@ case "$profile" in
         # No x87 unit in WebAssembly. pkg-config sees only the wasm MPFR, and
         # the search for libraries is rooted there as well as in Emscripten's
         # own. Node runs the tests, without the flags that emcmake would give
-        # it and node 20 refuses.
+        # it and node 20 refuses. What pkg-config found is forgotten, as the
+        # MPFR prefix changes with its key.
         dir=build-web
         mpfr=$(scripts/web-mpfr.sh)
         # shellcheck source=web-env.sh
         . scripts/web-env.sh
         configure=(env PKG_CONFIG_LIBDIR="$mpfr/lib/pkgconfig" PKG_CONFIG_PATH= emcmake)
-        options=(-DCMAKE_FIND_ROOT_PATH="$mpfr" -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)"
+        options=(-U'*MPFR*' -DCMAKE_FIND_ROOT_PATH="$mpfr"
+            -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)"
             -DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF -DBORVANTO_BENCH=OFF
             -DBORVANTO_WINDOW=OFF -DBORVANTO_EXTENDED=software)
         ;;
