@@ -1,0 +1,182 @@
+// The page without a network: borvanto.html alone in an empty folder, opened
+// from file:// with every request elsewhere refused; and the web site on
+// 127.0.0.1 with its manifest, taken over by its service worker, starting
+// again after the server has gone.
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { readdirSync, readFileSync } from 'node:fs';
+import { dirname, extname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { after, before, test } from 'node:test';
+import { Driver, SITE, inEachBrowser, noScriptErrors, open, reload, singleFileUrl, value, waitReady } from './lib.mjs';
+
+async function computesPage1(page, driver) {
+  await page.click('#Button1');
+  const symbol = String.fromCharCode(
+    await page.evaluate(() => window.borvanto.module.ccall('borvanto_decimal_point', 'number', [], [])),
+  );
+  const core = await driver.ask({ op: 'CalculateVolume', fields: {}, decimalPoint: symbol });
+  assert.ok(core.lines.length > 3);
+  assert.equal(await value(page, 'Memo1'), core.lines.join('\n'), 'Memo1 holds the core\'s lines');
+}
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml', '.png': 'image/png',
+};
+function serveSite() {
+  const server = createServer((req, res) => {
+    const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    if (path.includes('..')) {
+      res.writeHead(400).end();
+      return;
+    }
+    const file = join(SITE, path.endsWith('/') ? path + 'index.html' : path);
+    try {
+      const data = readFileSync(file);
+      res.writeHead(200, { 'content-type': TYPES[extname(file)] || 'application/octet-stream' });
+      res.end(data);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Width and height from a PNG's IHDR chunk.
+function pngSize(bytes) {
+  assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG', 'a PNG file');
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+inEachBrowser('without a network', (ctx) => {
+  let driver;
+  let server;
+  let site;
+  before(async () => {
+    driver = new Driver();
+    server = await serveSite();
+    site = `http://127.0.0.1:${server.address().port}/`;
+  });
+  after(() => {
+    driver.close();
+    server.closeAllConnections();
+    server.close();
+  });
+
+  test('the single file from an empty folder, every request off file:// refused', async () => {
+    const url = singleFileUrl();
+    assert.deepEqual(readdirSync(dirname(fileURLToPath(url))), ['borvanto.html'], 'the folder holds the page alone');
+    const refused = [];
+    let probe;
+    const page = await open(ctx.browser, url, {
+      async beforeLoad(p) {
+        await p.setRequestInterception(true);
+        p.on('request', (request) => {
+          // data: URLs are the page's own inline parts, never a request to anywhere.
+          if (/^(file|data):/.test(request.url())) request.continue();
+          else {
+            refused.push(request.url());
+            request.abort();
+          }
+        });
+        // The refusal is in force: a request from the blank tab is stopped.
+        probe = await p.evaluate((u) => fetch(u, { mode: 'no-cors' }).then(() => 'answered', () => 'refused'), site + 'probe');
+      },
+    });
+    try {
+      await computesPage1(page, driver);
+      assert.deepEqual([probe, refused.shift()], ['refused', site + 'probe'], 'the interception refuses a request to a live server');
+      assert.deepEqual(refused, [], 'the page asked for nothing beyond its file');
+      assert.equal(await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.controller), null, 'no service worker on file://');
+      noScriptErrors(page);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('the site: the manifest is valid', async () => {
+    const page = await open(ctx.browser, site);
+    try {
+      const href = await page.$eval('link[rel="manifest"]', (l) => l.href);
+      const res = await fetch(href);
+      assert.equal(res.status, 200);
+      const m = await res.json();
+      assert.equal(typeof m.name, 'string');
+      assert.equal(m.name, await page.title(), 'the name is the window\'s caption');
+      assert.ok(m.short_name && m.short_name.length <= 12, 'a short name that fits under an icon');
+      assert.ok(['standalone', 'fullscreen', 'minimal-ui'].includes(m.display), 'display: ' + m.display);
+      const start = new URL(m.start_url, href);
+      const scope = new URL(m.scope || './', href);
+      assert.equal(start.origin, new URL(site).origin, 'start_url on the site');
+      assert.ok(start.href.startsWith(scope.href), 'start_url within the scope');
+      const startPage = await fetch(start);
+      assert.equal(startPage.status, 200, 'start_url is served');
+      assert.ok(Array.isArray(m.icons) && m.icons.length > 0, 'icons');
+      const pngSizes = [];
+      for (const icon of m.icons) {
+        const r = await fetch(new URL(icon.src, href));
+        assert.equal(r.status, 200, icon.src);
+        assert.equal(r.headers.get('content-type'), icon.type, `${icon.src} has the type the manifest gives`);
+        const bytes = Buffer.from(await r.arrayBuffer());
+        if (icon.type === 'image/png') {
+          const [w, h] = pngSize(bytes);
+          assert.equal(icon.sizes, `${w}x${h}`, `${icon.src} has the size the manifest gives`);
+          pngSizes.push(w);
+        } else if (icon.type === 'image/svg+xml') {
+          assert.match(bytes.toString('utf8'), /<svg[\s>]/, `${icon.src} is an SVG`);
+        }
+      }
+      for (const needed of [192, 512]) assert.ok(pngSizes.includes(needed), `a ${needed} pixel PNG icon`);
+      noScriptErrors(page);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('the site: Chromium finds the manifest without errors and the app installable', async (t) => {
+    if (ctx.name !== 'chromium') {
+      t.skip('only Chromium reports manifest errors and installability (DevTools protocol); WebDriver BiDi has no such report');
+      return;
+    }
+    const page = await open(ctx.browser, site);
+    try {
+      const cdp = await page.createCDPSession();
+      const manifest = await cdp.send('Page.getAppManifest', {});
+      assert.deepEqual(manifest.errors, [], 'manifest errors');
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, [], 'installability errors');
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('the site: the service worker takes over, and after going offline a reload still works', async () => {
+    const page = await open(ctx.browser, site);
+    try {
+      const controlled = await page.evaluate(() =>
+        navigator.serviceWorker.ready.then(
+          () =>
+            new Promise((resolve) => {
+              if (navigator.serviceWorker.controller) resolve(navigator.serviceWorker.controller.scriptURL);
+              navigator.serviceWorker.addEventListener('controllerchange', () => resolve(navigator.serviceWorker.controller.scriptURL));
+            }),
+        ),
+      );
+      assert.equal(controlled, new URL('service-worker.js', site).href, 'the page is controlled by the site\'s worker');
+
+      // Offline: the server is gone, so only the worker's cache can answer.
+      server.closeAllConnections();
+      await new Promise((resolve) => server.close(resolve));
+      await assert.rejects(fetch(site), 'the server no longer answers');
+      await reload(page);
+      await computesPage1(page, driver);
+      await page.goto(site + '?from=home-screen');
+      await waitReady(page);
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), '1', 'and with a query');
+      noScriptErrors(page);
+    } finally {
+      await page.close();
+    }
+  });
+});
