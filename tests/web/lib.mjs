@@ -2,67 +2,15 @@
 // a user opens the downloaded file, the driver as the oracle for result lines,
 // and the keyboard, clipboard and box helpers.
 import { spawn } from 'node:child_process';
-import { copyFileSync, existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { copyFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { createInterface } from 'node:readline';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { pathToFileURL } from 'node:url';
 import { after, before, describe } from 'node:test';
-import puppeteer from 'puppeteer-core';
+import { BROWSERS, BUILD, HTML, launch, tempDir } from './browsers.mjs';
 
-export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-export const BUILD = resolve(process.env.BORVANTO_WEB_BUILD || join(ROOT, 'build-web'));
-export const HTML = join(BUILD, 'borvanto.html');
-export const SITE = join(BUILD, 'site');
+export { BROWSERS, BUILD, HTML, ROOT, SITE, launch, tempDir } from './browsers.mjs';
 export const DRIVER = join(BUILD, 'bin', 'borvanto-calc.js');
-
-const EXECUTABLES = { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' };
-// BORVANTO_BROWSERS=chromium runs one of them only, while working on a test.
-export const BROWSERS = (process.env.BORVANTO_BROWSERS || 'chromium,firefox').split(',').filter(Boolean);
-
-const temporary = [];
-export function tempDir(prefix) {
-  const dir = mkdtempSync(join(tmpdir(), prefix));
-  temporary.push(dir);
-  return dir;
-}
-process.on('exit', () => {
-  for (const dir of temporary) rmSync(dir, { recursive: true, force: true, maxRetries: 5 });
-});
-
-// Headless, with a fresh profile, nothing reaching out to the network, and the
-// browser's language set the way a user sets it.
-export async function launch(name, { lang = 'de-DE' } = {}) {
-  if (!existsSync(EXECUTABLES[name])) throw new Error(`${EXECUTABLES[name]} is not installed`);
-  const profile = tempDir(`borvanto-${name}-`);
-  if (name === 'firefox') {
-    return puppeteer.launch({
-      browser: 'firefox',
-      protocol: 'webDriverBiDi',
-      executablePath: EXECUTABLES.firefox,
-      headless: true,
-      userDataDir: profile,
-      extraPrefsFirefox: {
-        'intl.accept_languages': lang,
-        'app.update.disabledForTesting': true,
-        'browser.shell.checkDefaultBrowser': false,
-        'datareporting.policy.dataSubmissionEnabled': false,
-        'network.captive-portal-service.enabled': false,
-        'network.connectivity-service.enabled': false,
-      },
-    });
-  }
-  return puppeteer.launch({
-    executablePath: EXECUTABLES.chromium,
-    headless: true,
-    userDataDir: profile,
-    // --lang alone leaves navigator.languages at en-US in headless mode.
-    args: [
-      '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run', `--lang=${lang}`, `--accept-lang=${lang}`,
-    ],
-  });
-}
 
 // One describe per browser, each with its own browser for its tests.
 export function inEachBrowser(title, body, options = {}) {

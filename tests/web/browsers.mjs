@@ -1,0 +1,60 @@
+// The two browsers the page is tested in, Debian's own, launched headless
+// with a fresh profile; shared by the tests and the page's benchmark.
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const BUILD = resolve(process.env.BORVANTO_WEB_BUILD || join(ROOT, 'build-web'));
+export const HTML = join(BUILD, 'borvanto.html');
+export const SITE = join(BUILD, 'site');
+
+const EXECUTABLES = { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' };
+// BORVANTO_BROWSERS=chromium runs one of them only, while working on a test.
+export const BROWSERS = (process.env.BORVANTO_BROWSERS || 'chromium,firefox').split(',').filter(Boolean);
+
+const temporary = [];
+export function tempDir(prefix) {
+  const dir = mkdtempSync(join(tmpdir(), prefix));
+  temporary.push(dir);
+  return dir;
+}
+process.on('exit', () => {
+  for (const dir of temporary) rmSync(dir, { recursive: true, force: true, maxRetries: 5 });
+});
+
+// Headless, with a fresh profile, nothing reaching out to the network, and the
+// browser's language set the way a user sets it.
+export async function launch(name, { lang = 'de-DE' } = {}) {
+  if (!existsSync(EXECUTABLES[name])) throw new Error(`${EXECUTABLES[name]} is not installed`);
+  const profile = tempDir(`borvanto-${name}-`);
+  if (name === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox',
+      protocol: 'webDriverBiDi',
+      executablePath: EXECUTABLES.firefox,
+      headless: true,
+      userDataDir: profile,
+      extraPrefsFirefox: {
+        'intl.accept_languages': lang,
+        'app.update.disabledForTesting': true,
+        'browser.shell.checkDefaultBrowser': false,
+        'datareporting.policy.dataSubmissionEnabled': false,
+        'network.captive-portal-service.enabled': false,
+        'network.connectivity-service.enabled': false,
+      },
+    });
+  }
+  return puppeteer.launch({
+    executablePath: EXECUTABLES.chromium,
+    headless: true,
+    userDataDir: profile,
+    // --lang alone leaves navigator.languages at en-US in headless mode.
+    args: [
+      '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run', `--lang=${lang}`, `--accept-lang=${lang}`,
+    ],
+  });
+}
