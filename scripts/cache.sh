@@ -1,5 +1,5 @@
 # Sourced by the scripts that build a library into the cache outside the
-# clone (the WebAssembly build's; the Windows scripts keep windows-cache.sh):
+# clone (Qt and GoogleTest for Windows, MPFR for WebAssembly):
 #   cache_claim NAME VERSION PLATFORM < KEY-MATERIAL
 # The key is a digest of what is read (version, options, compiler). Sets
 # prefix (where the finished build lives) and work (an empty folder to build

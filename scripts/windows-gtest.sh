@@ -10,13 +10,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-# shellcheck source=windows-cache.sh
-. scripts/windows-cache.sh
+# shellcheck source=cache.sh
+. scripts/cache.sh
 
 version=$(dpkg-query -W -f='${Version}' googletest)
 # Static libraries: the test programs then need no GoogleTest DLL beside them.
 options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON)
-windows_cache_claim googletest "$version" < <(
+cache_claim googletest "$version" mingw64 < <(
     printf '%s\n' "$version" "${options[@]}"
     cat cmake/x86_64-w64-mingw32.cmake
     x86_64-w64-mingw32-g++-posix --version | head -n 1
@@ -33,4 +33,4 @@ cmake -G Ninja -S /usr/src/googletest -B "$work" \
 }
 echo "windows-gtest: GoogleTest $version for Windows built in $((SECONDS - started)) s" >&2
 rm -f "$work.log"
-windows_cache_done "$version ${options[*]}"
+cache_done "$version ${options[*]}"

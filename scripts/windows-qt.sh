@@ -11,25 +11,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-# shellcheck source=windows-cache.sh
-. scripts/windows-cache.sh
+# shellcheck source=cache.sh
+. scripts/cache.sh
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-
-# Debian's sources are reached through a deb-src entry of our own, made from
-# the mirror that this machine's apt sources already name.
-src_list=/etc/apt/sources.list.d/borvanto-deb-src.sources
-if [ ! -f "$src_list" ]; then
-    mirror=$(bash scripts/debian-mirror.sh) || {
-        echo "windows-qt: no Debian bookworm mirror in this machine's apt sources" >&2
-        exit 1
-    }
-    printf '%s\n' "Types: deb-src" "URIs: $mirror" "Suites: bookworm" "Components: main" \
-        "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
-        "${sudo[@]}" tee "$src_list" >/dev/null
-    "${sudo[@]}" apt-get update -qq >&2
-fi
+bash scripts/deb-src.sh
 
 # The source version must match the host tools (moc, rcc, uic) exactly.
 # The host's own architecture: the ARM build installs qt6-base-dev:arm64 beside it.
@@ -62,7 +47,7 @@ options=(
 )
 # Our fixes to Debian's source, applied in order; part of the key.
 patches=(scripts/qt-patches/*.patch)
-windows_cache_claim qt "$source_version" < <(
+cache_claim qt "$source_version" mingw64 < <(
     printf '%s\n' "${options[@]}"
     cat cmake/x86_64-w64-mingw32.cmake "${patches[@]}"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
@@ -97,4 +82,4 @@ cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 || {
 }
 cmake --install "$work/build" >"$work/install.log" 2>&1
 echo "windows-qt: Qt $source_version for Windows built in $((SECONDS - started)) s" >&2
-windows_cache_done "$source_version ${options[*]}"
+cache_done "$source_version ${options[*]}"
