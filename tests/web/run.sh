@@ -24,4 +24,10 @@ npm ci --no-audit --no-fund --loglevel=error
 if [ "$#" -eq 0 ]; then
     set -- *.test.mjs
 fi
-exec node --test --test-reporter=spec "$@"
+# The spec reporter lists the failures after its summary; the summary lines
+# are held back to the end, so that the run ends with the counts. With
+# pipefail the status is node's: non-zero on any failure.
+node --test --test-reporter=spec "$@" |
+    awk '/^ℹ (tests|suites|pass|fail|cancelled|skipped|todo|duration_ms) / { held = held $0 "\n"; next }
+         { print; fflush() }
+         END { printf "%s", held }'
