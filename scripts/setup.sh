@@ -49,7 +49,10 @@ if [ "${1:-}" = "--web" ]; then
     shift
     packages+=(emscripten binaryen dpkg-dev debian-archive-keyring make googletest jq
                chromium chromium-driver firefox-esr python3)
+    # Whichever node the machine's apt sources offer (Debian's 18 or newer);
+    # the browser tests install their packages with npm.
     command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
 fi
 packages+=("$@")
 

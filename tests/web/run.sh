@@ -24,7 +24,7 @@ npm ci --no-audit --no-fund --loglevel=error
 if [ "$#" -eq 0 ]; then
     set -- *.test.mjs
 fi
-# The spec reporter lists the failures after its summary; the summary lines
+# Node's listing reporter puts the failures after its summary; the summary lines
 # are held back to the end, so that the run ends with the counts. With
 # pipefail the status is node's: non-zero on any failure.
 node --test --test-reporter=spec "$@" |
