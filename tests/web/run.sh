@@ -24,10 +24,7 @@ npm ci --no-audit --no-fund --loglevel=error
 if [ "$#" -eq 0 ]; then
     set -- *.test.mjs
 fi
-# Node's listing reporter puts the failures after its summary; the summary lines
-# are held back to the end, so that the run ends with the counts. With
-# pipefail the status is node's: non-zero on any failure.
-node --test --test-reporter=spec "$@" |
-    awk '/^ℹ (tests|suites|pass|fail|cancelled|skipped|todo|duration_ms) / { held = held $0 "\n"; next }
-         { print; fflush() }
-         END { printf "%s", held }'
+# TAP: each failure is printed where it happens, and the run ends with the
+# counts ("# pass N", "# fail N"). The status is node's: non-zero on any
+# failure.
+exec node --test --test-reporter=tap "$@"
