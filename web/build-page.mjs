@@ -177,10 +177,12 @@ function pageScript() {
 
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
+// The module and the style are the same in both pages: prepared once.
+const coreText = inlineScript(core, corePath);
+const cssText = css.replace(/\r\n?/g, '\n');
+if (/<\/style/i.test(cssText)) fail('page.css contains "</style"');
+
 function page({ head, site }) {
-  const coreText = inlineScript(core, corePath);
-  const cssText = css.replace(/\r\n?/g, '\n');
-  if (/<\/style/i.test(cssText)) fail('page.css contains "</style"');
   // Nothing may be loaded from anywhere: the scripts and the style are
   // allowed by their hashes, the wasm by 'wasm-unsafe-eval'.
   const csp = [

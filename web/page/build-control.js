@@ -3,7 +3,7 @@
 // the closest native element, so that the browser's own keyboard handling
 // and accessibility come with it.
 
-function buildControl(c, byName, parentDesc) {
+function buildControl(c, parentDesc) {
   let e;
   switch (c.class) {
     case 'PageControl': {

@@ -35,7 +35,7 @@ function build(desc) {
   function addChildren(parentDesc, parentEl) {
     const [pw, ph] = size(parentDesc);
     for (const c of inTabOrder(kids.get(parentDesc.name) || [])) {
-      const e = buildControl(c, byName, parentDesc);
+      const e = buildControl(c, parentDesc);
       if (!e) continue;
       // A page always fills its page control's client area.
       const fills = c.class === 'TabSheet' ? { ...c, align: '', anchors: ['left', 'top', 'right', 'bottom'] } : c;

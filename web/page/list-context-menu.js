@@ -34,13 +34,11 @@ function openContextMenu(at) {
       if (item) item.focus();
     });
     on(contextMenu, 'keydown', (e) => {
-      const items = [...contextMenu.children];
-      const i = items.indexOf(doc.activeElement);
-      if (moveInMenu(items, e.key)) {
+      if (moveInMenu([...contextMenu.children], e.key)) {
         e.preventDefault();
       } else if (e.key === 'Enter' || e.key === ' ') {
         e.preventDefault();
-        if (i >= 0) run(items[i]);
+        if (doc.activeElement.parentNode === contextMenu) run(doc.activeElement);
       } else if (e.key === 'Escape' || e.key === 'Tab' || e.key === 'ContextMenu') {
         e.preventDefault();
         closeContextMenu(true);

@@ -35,14 +35,16 @@ const list = {
     }
   },
   append(text) {
-    this.items.push(String(text));
-    this.el.appendChild(this.option(String(text)));
+    text = String(text);
+    this.items.push(text);
+    this.el.appendChild(this.option(text));
     this.pendingScroll = this.items.length - 1;
   },
   replace(i, text) {
     if (i < 0 || i >= this.items.length) return;
-    this.items[i] = String(text);
-    this.el.children[i].textContent = String(text);
+    text = String(text);
+    this.items[i] = text;
+    this.el.children[i].textContent = text;
     this.pendingScroll = i;
   },
   remove(i) {

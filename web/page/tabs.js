@@ -29,7 +29,7 @@ function onTabKey(e) {
 // Ctrl+Tab and Ctrl+PageDown turn the page where the browser lets them
 // through; the focus follows to the tab when it was on the old page.
 function turnPage(step) {
-  const control = ctl('PageControl1');
+  const control = pages.length ? pages[0].panel.parentNode : null;
   const inside = control && control.contains(doc.activeElement);
   const focusWasOnPage = inside || doc.activeElement === doc.body;
   selectPage(activePage + step, focusWasOnPage);
