@@ -89,6 +89,8 @@ consteval const Handler& BoundHandler(const form::ControlDesc& c) {
     throw "the form description binds an event to a handler that does not exist";
 }
 
+// Plain loops: the C library of the WebAssembly build (libc++ 13) has no
+// range algorithms yet.
 consteval auto ResolveBindings() {
     constexpr std::size_t kCount = [] {
         std::size_t n = 0;
