@@ -2,9 +2,9 @@
 // against borvanto-calc's answer for the same fields and decimal symbol, and
 // the boxes the page opens against the driver's invalid field and error.
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  Driver, PAGE_1, PAGE_2, PAGE_3, addValues, fill, listItems, inEachBrowser, noScriptErrors, open, openBoxes, reload, showPage, value,
+  PAGE_1, PAGE_2, PAGE_3, addValues, fill, listItems, inEachBrowser, noScriptErrors, openBoxes, pageWithDriver, showPage, value,
 } from './lib.mjs';
 
 const PAGES = {
@@ -37,19 +37,11 @@ const CASES = [
 ];
 
 inEachBrowser('result lines equal the core\'s', (ctx) => {
-  let page;
-  let driver;
-  before(async () => {
-    driver = new Driver();
-    page = await open(ctx.browser);
-  });
-  after(() => driver.close());
-  beforeEach(async () => {
-    await reload(page);
-  });
+  const shared = pageWithDriver(ctx);
 
   for (const [name, which, input, outcome] of CASES) {
     test(name, async () => {
+      const { page, driver } = shared;
       const p = PAGES[which];
       await showPage(page, p.sheet);
       const request = { op: p.op, decimalPoint: null };

@@ -6,7 +6,7 @@ import { copyFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { pathToFileURL } from 'node:url';
-import { after, before, describe } from 'node:test';
+import { after, before, beforeEach, describe } from 'node:test';
 import { BROWSERS, BUILD, HTML, launch, tempDir } from './browsers.mjs';
 
 export { BROWSERS, BUILD, HTML, ROOT, SITE, launch, tempDir } from './browsers.mjs';
@@ -87,6 +87,23 @@ export class Driver {
   close() {
     this.proc.stdin.end();
   }
+}
+
+// For one suite: a page opened once and a driver beside it, the page
+// reloaded before each test and then readied by prepare; the driver is closed
+// after the suite. Tests read both from the returned object.
+export function pageWithDriver(ctx, prepare = async () => {}) {
+  const shared = { page: null, driver: null };
+  before(async () => {
+    shared.driver = new Driver();
+    shared.page = await open(ctx.browser);
+  });
+  after(() => shared.driver.close());
+  beforeEach(async () => {
+    await reload(shared.page);
+    await prepare(shared.page);
+  });
+  return shared;
 }
 
 // ---- reading and driving the page -------------------------------------------------

@@ -2,10 +2,10 @@
 // and the mouse against the core's list editor (borvanto-calc's EditList) for
 // the same steps; pasted columns and copying through the real clipboard.
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  Driver, PAGE_3, activeId, clipboardText, fieldSelection, fill, focus, inEachBrowser, listItems, listSelected,
-  noScriptErrors, open, openBoxes, paste, press, putOnClipboard, reload, showPage,
+  PAGE_3, activeId, clipboardText, fieldSelection, fill, focus, inEachBrowser, listItems, listSelected,
+  noScriptErrors, openBoxes, pageWithDriver, paste, press, putOnClipboard, showPage,
 } from './lib.mjs';
 
 const warningShown = (page) => page.$eval('#Label18', (e) => !e.hidden && getComputedStyle(e).display !== 'none');
@@ -60,21 +60,14 @@ const PASTES = [
 ];
 
 inEachBrowser('the list', (ctx) => {
-  let page;
-  let driver;
-  before(async () => {
-    driver = new Driver();
-    page = await open(ctx.browser);
-  });
-  after(() => driver.close());
-  beforeEach(async () => {
-    await reload(page);
+  const shared = pageWithDriver(ctx, async (page) => {
     await showPage(page, PAGE_3);
     await focus(page, 'Edit11');
   });
 
   for (const [name, steps, selected] of EDITS) {
     test(name, async () => {
+      const { page, driver } = shared;
       for (const [run] of steps) await run(page);
       const core = await driver.ask({ op: 'EditList', actions: steps.flatMap(([, actions]) => actions) });
       assert.deepEqual(core.errors, [], 'the core raised nothing');
@@ -93,6 +86,7 @@ inEachBrowser('the list', (ctx) => {
 
   for (const [name, itemsBefore, typed, typedSelected, clip, items, field, warning, fieldSelected] of PASTES) {
     test(`paste: ${name}`, async () => {
+      const { page } = shared;
       for (const v of itemsBefore) await add(v)[0](page);
       await fill(page, 'Edit11', typed);
       if (typedSelected) await page.$eval('#Edit11', (e) => e.select());
@@ -107,6 +101,7 @@ inEachBrowser('the list', (ctx) => {
   }
 
   test('paste: an overflowing line shows the error box, then stays selected in the field', async () => {
+    const { page, driver } = shared;
     await add('9')[0](page);
     await paste(page, '1.1\n1e400\n2.2');
     assert.deepEqual(await openBoxes(page), [{ caption: 'Qarvel Borvanto', text: 'Gleitkommaüberlauf.', modal: true }]);
@@ -152,6 +147,7 @@ inEachBrowser('the list', (ctx) => {
   ];
   for (const [name, values, copy, wanted] of COPIES) {
     test(`copy: ${name}`, async () => {
+      const { page } = shared;
       for (const v of values) await add(v)[0](page);
       await putOnClipboard(page, 'before');
       await copy(page);
