@@ -165,3 +165,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() = default;
+
+borvanto::ListView& TForm1::ListPage() {
+    return view_->List();
+}

@@ -29,6 +29,10 @@ class TForm1 : public QMainWindow {
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The list page (ListBox1, Edit11, Label18) as the list editor sees it,
+    // for tests that hold it to the same rules as the window-free list.
+    borvanto::ListView& ListPage();
+
     // The controls the handlers use, found by their names after loading.
     QTabWidget* PageControl1 = nullptr;
     QLineEdit* Edit1 = nullptr;
