@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ListEditor.h"
+#include "ResolvedForm.h"
 
 namespace borvanto {
 
@@ -16,11 +17,11 @@ enum class BoxIcon { Information, Stop };
 class FormView {
   public:
     virtual ~FormView() = default;
-    // The text a single-line field (Edit1 to Edit20) holds now.
-    virtual std::string FieldText(std::string_view field) const = 0;
-    // A result box (Memo1 to Memo3): emptied, or one line appended.
-    virtual void ClearLines(std::string_view memo) = 0;
-    virtual void AppendLine(std::string_view memo, const std::string& line) = 0;
+    // The text a single-line field holds now.
+    virtual std::string FieldText(form::FieldRef field) const = 0;
+    // A result box: emptied, or one line appended.
+    virtual void ClearLines(form::MemoRef memo) = 0;
+    virtual void AppendLine(form::MemoRef memo, const std::string& line) = 0;
     // A box with no owner: the window stays usable while it is open.
     virtual void ShowBox(std::string_view caption, const std::string& text, BoxIcon icon) = 0;
     virtual void SetClipboard(const std::string& text) = 0;

@@ -16,59 +16,83 @@
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Paste.h"
+#include "platform/QtText.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+using borvanto::form::ControlClass;
+using borvanto::form::Form1Control;
+using borvanto::platform::Controls;
+using borvanto::platform::Q;
+
+// A created control by its reference; the loader makes every control of the
+// description at its index, of the class the reference checked.
+template <class T, ControlClass C>
+T* Get(const Controls& controls, borvanto::form::ControlRef<C> ref) {
+    return static_cast<T*>(controls[ref.Index()]);
 }
 
-// The list editor's view of page 3: ListBox1, Edit11 and Label18.
-class ListBoxView final : public borvanto::ListView {
-  public:
-    explicit ListBoxView(TForm1& form) : f_(form) {}
+// The list page's controls, by role.
+struct ListPageControls {
+    explicit ListPageControls(const Controls& c)
+        : list(
+              Get<borvanto::platform::ListBox>(c, Form1Control<ControlClass::ListBox>("ListBox1"))),
+          field(Get<QLineEdit>(c, Form1Control<ControlClass::Edit>("Edit11"))),
+          warning(Get<QLabel>(c, Form1Control<ControlClass::Label>("Label18"))) {}
 
-    int Count() const override { return f_.ListBox1->Count(); }
-    std::string Item(int index) const override { return f_.ListBox1->Item(index).toStdString(); }
-    int Selected() const override { return f_.ListBox1->Selected(); }
-    // The value just stored stays in sight, however long the list.
-    void Append(const std::string& text) override {
-        f_.ListBox1->Append(Q(text));
-        f_.ListBox1->ShowItem(f_.ListBox1->Count() - 1);
-    }
-    void Replace(int index, const std::string& text) override {
-        f_.ListBox1->Replace(index, Q(text));
-        f_.ListBox1->ShowItem(index);
-    }
-    void Delete(int index) override { f_.ListBox1->Delete(index); }
-    void Clear() override { f_.ListBox1->Clear(); }
-    std::string Field() const override { return f_.Edit11->text().toStdString(); }
-    void SetField(const std::string& text) override { f_.Edit11->setText(Q(text)); }
-    void SelectField() override { f_.Edit11->selectAll(); }
-    bool FieldSelected() const override {
-        return f_.Edit11->hasSelectedText() && f_.Edit11->selectedText() == f_.Edit11->text();
-    }
-    void ShowWarning(bool visible) override { f_.Label18->setVisible(visible); }
-    void FocusField() override { f_.Edit11->setFocus(); }
-
-  private:
-    TForm1& f_;
+    borvanto::platform::ListBox* list;  // the measured values
+    QLineEdit* field;                   // where a value is typed or edited
+    QLabel* warning;                    // "ungültiger Wert!"
 };
 
-// The handlers' view of the window: its controls by the description's names.
+// The list editor's view of the list page.
+class ListBoxView final : public borvanto::ListView {
+  public:
+    explicit ListBoxView(const ListPageControls& page) : p_(page) {}
+
+    int Count() const override { return p_.list->Count(); }
+    std::string Item(int index) const override { return p_.list->Item(index).toStdString(); }
+    int Selected() const override { return p_.list->Selected(); }
+    // The value just stored stays in sight, however long the list.
+    void Append(const std::string& text) override {
+        p_.list->Append(Q(text));
+        p_.list->ShowItem(p_.list->Count() - 1);
+    }
+    void Replace(int index, const std::string& text) override {
+        p_.list->Replace(index, Q(text));
+        p_.list->ShowItem(index);
+    }
+    void Delete(int index) override { p_.list->Delete(index); }
+    void Clear() override { p_.list->Clear(); }
+    std::string Field() const override { return p_.field->text().toStdString(); }
+    void SetField(const std::string& text) override { p_.field->setText(Q(text)); }
+    void SelectField() override { p_.field->selectAll(); }
+    bool FieldSelected() const override {
+        return p_.field->hasSelectedText() && p_.field->selectedText() == p_.field->text();
+    }
+    void ShowWarning(bool visible) override { p_.warning->setVisible(visible); }
+    void FocusField() override { p_.field->setFocus(); }
+
+  private:
+    ListPageControls p_;
+};
+
+// The handlers' view of the window.
 class WindowView final : public borvanto::FormView {
   public:
-    WindowView(TForm1& form, borvanto::platform::ControlMap controls)
-        : list_(form), controls_(std::move(controls)) {}
+    explicit WindowView(Controls controls)
+        : controls_(std::move(controls)), list_(ListPageControls(controls_)) {}
 
-    std::string FieldText(std::string_view field) const override {
-        return Control<QLineEdit>(field)->text().toStdString();
+    std::string FieldText(borvanto::form::FieldRef field) const override {
+        return Get<QLineEdit>(controls_, field)->text().toStdString();
     }
-    void ClearLines(std::string_view memo) override { Control<QPlainTextEdit>(memo)->clear(); }
-    void AppendLine(std::string_view memo, const std::string& line) override {
-        Control<QPlainTextEdit>(memo)->appendPlainText(Q(line));
+    void ClearLines(borvanto::form::MemoRef memo) override {
+        Get<QPlainTextEdit>(controls_, memo)->clear();
+    }
+    void AppendLine(borvanto::form::MemoRef memo, const std::string& line) override {
+        Get<QPlainTextEdit>(controls_, memo)->appendPlainText(Q(line));
     }
     void ShowBox(std::string_view caption, const std::string& text,
                  borvanto::BoxIcon icon) override {
@@ -81,25 +105,9 @@ class WindowView final : public borvanto::FormView {
     borvanto::ListView& List() override { return list_; }
 
   private:
-    // The handlers name only controls of the description, so a missing one
-    // is a fault of the build, not of the user.
-    template <class T>
-    T* Control(std::string_view name) const {
-        auto* control = qobject_cast<T*>(controls_.value(Q(name)));
-        if (control == nullptr)
-            qFatal("form description: no control %s", std::string(name).c_str());
-        return control;
-    }
-
+    Controls controls_;
     ListBoxView list_;
-    borvanto::platform::ControlMap controls_;
 };
-
-template <class T>
-void Field(T*& field, const borvanto::platform::ControlMap& controls, const char* name) {
-    field = dynamic_cast<T*>(controls.value(QLatin1String(name)));
-    if (field == nullptr) qFatal("form description: no control %s", name);
-}
 
 }  // namespace
 
@@ -119,38 +127,21 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                 {b.control, {}, [this, keyPress](QObject*, char& key) { keyPress(*view_, key); }});
         }
     }
-    const auto controls = borvanto::platform::LoadForm(this, borvanto::form::Form1Properties(),
-                                                       borvanto::form::Form1Controls(), bindings);
-    Field(PageControl1, controls, "PageControl1");
-    Field(Edit1, controls, "Edit1");
-    Field(Edit2, controls, "Edit2");
-    Field(Edit3, controls, "Edit3");
-    Field(Edit4, controls, "Edit4");
-    Field(Edit5, controls, "Edit5");
-    Field(Edit6, controls, "Edit6");
-    Field(Edit7, controls, "Edit7");
-    Field(Edit8, controls, "Edit8");
-    Field(Edit9, controls, "Edit9");
-    Field(Edit10, controls, "Edit10");
-    Field(Edit11, controls, "Edit11");
-    Field(Edit12, controls, "Edit12");
-    Field(Edit13, controls, "Edit13");
-    Field(Edit14, controls, "Edit14");
-    Field(Edit15, controls, "Edit15");
-    Field(Edit16, controls, "Edit16");
-    Field(Edit17, controls, "Edit17");
-    Field(Edit18, controls, "Edit18");
-    Field(Edit19, controls, "Edit19");
-    Field(Edit20, controls, "Edit20");
-    Field(Label18, controls, "Label18");
-    Field(ListBox1, controls, "ListBox1");
-    Field(Memo1, controls, "Memo1");
-    Field(Memo2, controls, "Memo2");
-    Field(Memo3, controls, "Memo3");
-    view_ = std::make_unique<WindowView>(*this, controls);
+    Controls controls = borvanto::platform::LoadForm(this, borvanto::form::Form1(), bindings);
+    PageControl1 =
+        Get<QTabWidget>(controls, Form1Control<ControlClass::PageControl>("PageControl1"));
+    Edit1 = Get<QLineEdit>(controls, Form1Control<ControlClass::Edit>("Edit1"));
+    Memo1 = Get<QPlainTextEdit>(controls, Form1Control<ControlClass::Memo>("Memo1"));
+    Memo3 = Get<QPlainTextEdit>(controls, Form1Control<ControlClass::Memo>("Memo3"));
+    const ListPageControls page(controls);
+    ListBox1 = page.list;
+    Edit11 = page.field;
+    Label18 = page.warning;
+    Memo2 = Get<QPlainTextEdit>(controls, Form1Control<ControlClass::Memo>("Memo2"));
+    view_ = std::make_unique<WindowView>(std::move(controls));
 
-    // The list's keys, mouse and menu, and a column pasted into Edit11, go
-    // to the same handlers as on every front end.
+    // The list's keys, mouse and menu, and a column pasted into its field,
+    // go to the same handlers as on every front end.
     ListBox1->SetActions({
         .deleteItem = [this] { handlers::DeleteListItem(*view_); },
         .openItem = [this] { handlers::OpenListItem(*view_); },

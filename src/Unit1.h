@@ -33,33 +33,21 @@ class TForm1 : public QMainWindow {
     // for tests that hold it to the same rules as the window-free list.
     borvanto::ListView& ListPage();
 
-    // The controls the handlers use, found by their names after loading.
+    // The controls that tests drive and read, by role. The handlers reach
+    // every control through the view instead, by the description's names
+    // resolved while compiling.
+    // The page control.
     QTabWidget* PageControl1 = nullptr;
+    // The volume page: a field, and the result box.
     QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QLineEdit* Edit6 = nullptr;
-    QLineEdit* Edit7 = nullptr;
-    QLineEdit* Edit8 = nullptr;
-    QLineEdit* Edit9 = nullptr;
-    QLineEdit* Edit10 = nullptr;
-    QLineEdit* Edit11 = nullptr;
-    QLineEdit* Edit12 = nullptr;
-    QLineEdit* Edit13 = nullptr;
-    QLineEdit* Edit14 = nullptr;
-    QLineEdit* Edit15 = nullptr;
-    QLineEdit* Edit16 = nullptr;
-    QLineEdit* Edit17 = nullptr;
-    QLineEdit* Edit18 = nullptr;
-    QLineEdit* Edit19 = nullptr;
-    QLineEdit* Edit20 = nullptr;
-    QLabel* Label18 = nullptr;
-    borvanto::platform::ListBox* ListBox1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
+    // The mass page: the result box.
     QPlainTextEdit* Memo3 = nullptr;
+    // The list page: the list, its field, its warning and the result box.
+    borvanto::platform::ListBox* ListBox1 = nullptr;
+    QLineEdit* Edit11 = nullptr;
+    QLabel* Label18 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
 
   private:
     std::unique_ptr<borvanto::FormView> view_;

@@ -1,8 +1,9 @@
 // The form description of Form1: the main window's properties and every
 // control in it (their types are in FormDescription.h). Window-free, so the
 // driver and the tests can read the default texts without a display; the
-// window builds itself from it, and checks its event bindings against its
-// handlers when it compiles.
+// window builds itself from it. Every name in it is resolved while compiling
+// (ResolvedForm.h), and the handlers' event bindings are checked against it
+// the same way (Unit1Handlers.h).
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "FormDescription.h"
+#include "ResolvedForm.h"
 
 namespace borvanto {
 
@@ -226,10 +228,35 @@ inline constexpr FormProperties kForm1{
     .activePage = "TabSheet1",
 };
 
+inline constexpr auto kForm1Links = ResolveLinks(kForm1, kControls);
+
 }  // namespace detail
 
 inline constexpr const FormProperties& Form1Properties() {
     return detail::kForm1;
+}
+
+// The description with its names resolved, as the window is built from it.
+inline constexpr ResolvedForm Form1() {
+    return {detail::kForm1, detail::kControls, detail::kForm1Links.links,
+            detail::kForm1Links.activePage, detail::kForm1Links.menu};
+}
+
+// A control of Form1 by its name, checked while compiling to exist and to
+// be of class C.
+template <ControlClass C>
+consteval ControlRef<C> Form1Control(std::string_view name) {
+    const std::size_t index = detail::IndexOf(detail::kControls, name);
+    if (detail::kControls[index].cls != C) throw "the control is of another class";
+    return ControlRef<C>(index);
+}
+
+// A field of Form1 that must stand on the tab sheet called page.
+consteval FieldRef Form1Field(std::string_view name, std::string_view page) {
+    const FieldRef field = Form1Control<ControlClass::Edit>(name);
+    const std::size_t onPage = PageOf(detail::kControls, detail::kForm1Links, field.Index());
+    if (detail::kControls[onPage].name != page) throw "the field stands on another page";
+    return field;
 }
 
 // Every control and menu item, parents before their children, siblings in

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PageFields.h"
 #include "Version.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
@@ -15,13 +16,16 @@ namespace {
 
 ListEditState EditState;
 
-LineSink Lines(FormView& form, std::string_view memo) {
-    return [&form, memo](const std::string& line) { form.AppendLine(memo, line); };
-}
+using form::ControlClass;
 
-template <class Fields, std::size_t N>
-Fields PageFields(const FormView& form, const FieldTable<Fields, N>& table) {
-    return ReadFields(table, [&form](std::string_view name) { return form.FieldText(name); });
+constexpr auto kVolumePage = FieldsOnPage(kVolumeFieldTable, "TabSheet1");
+constexpr auto kMassPage = FieldsOnPage(kMassFieldTable, "TabSheet3");
+constexpr form::MemoRef kMemo1 = form::Form1Control<ControlClass::Memo>("Memo1");
+constexpr form::MemoRef kMemo2 = form::Form1Control<ControlClass::Memo>("Memo2");
+constexpr form::MemoRef kMemo3 = form::Form1Control<ControlClass::Memo>("Memo3");
+
+LineSink Lines(FormView& form, form::MemoRef memo) {
+    return [&form, memo](const std::string& line) { form.AppendLine(memo, line); };
 }
 
 void ShowInvalidValue(FormView& form, const std::string& designation) {
@@ -45,28 +49,28 @@ ListEditState& ListState() {
 }
 
 void Button1Click(FormView& form) {
-    form.ClearLines("Memo1");
-    const auto fields = PageFields(form, kVolumeFieldTable);
-    if (auto designation = CalculateVolume(fields, Lines(form, "Memo1"))) {
+    form.ClearLines(kMemo1);
+    const auto fields = ReadPage(form, kVolumePage);
+    if (auto designation = CalculateVolume(fields, Lines(form, kMemo1))) {
         ShowInvalidValue(form, *designation);
     }
 }
 
 void Button6Click(FormView& form) {
-    form.ClearLines("Memo3");
-    const auto fields = PageFields(form, kMassFieldTable);
-    if (auto designation = CalculateMass(fields, Lines(form, "Memo3"))) {
+    form.ClearLines(kMemo3);
+    const auto fields = ReadPage(form, kMassPage);
+    if (auto designation = CalculateMass(fields, Lines(form, kMemo3))) {
         ShowInvalidValue(form, *designation);
     }
 }
 
 void Button5Click(FormView& form) {
-    form.ClearLines("Memo2");
+    form.ClearLines(kMemo2);
     const ListView& list = form.List();
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));
-    for (const std::string& line : CalculateDeviation(items)) form.AppendLine("Memo2", line);
+    for (const std::string& line : CalculateDeviation(items)) form.AppendLine(kMemo2, line);
 }
 
 void Edit11KeyPress(FormView& form, char& key) {
@@ -122,13 +126,6 @@ bool CanCopyListValue(FormView& form) {
 
 bool CanCopyAllListValues(FormView& form) {
     return form.List().Count() > 0;
-}
-
-const Binding* FindBinding(std::string_view control, form::Event event) {
-    for (const Binding& b : kBindings) {
-        if (b.control == control && b.handler->event == event) return &b;
-    }
-    return nullptr;
 }
 
 }  // namespace borvanto::handlers

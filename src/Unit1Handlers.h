@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "FormView.h"
@@ -59,17 +60,24 @@ struct Handler {
     KeyPressHandler keyPress = nullptr;
 };
 
+// A row of kHandlers: the name is the function's own, so the two cannot
+// differ.
+#define BORVANTO_HANDLER(function) ::borvanto::handlers::Handler(#function, &function)
+
 inline constexpr Handler kHandlers[] = {
-    {"Button1Click", &Button1Click},   {"Button6Click", &Button6Click},
-    {"Button5Click", &Button5Click},   {"Edit11KeyPress", &Edit11KeyPress},
-    {"Button4Click", &Button4Click},   {"Button2Click", &Button2Click},
-    {"Button3Click", &Button3Click},   {"Beenden1Click", &Beenden1Click},
-    {"Infober1Click", &Infober1Click},
+    BORVANTO_HANDLER(Button1Click),  BORVANTO_HANDLER(Button6Click),
+    BORVANTO_HANDLER(Button5Click),  BORVANTO_HANDLER(Edit11KeyPress),
+    BORVANTO_HANDLER(Button4Click),  BORVANTO_HANDLER(Button2Click),
+    BORVANTO_HANDLER(Button3Click),  BORVANTO_HANDLER(Beenden1Click),
+    BORVANTO_HANDLER(Infober1Click),
 };
 
-// A control's event with the handler bound to it.
+#undef BORVANTO_HANDLER
+
+// A control's event, by the control's index in Form1, with the handler
+// bound to it.
 struct Binding {
-    std::string_view control;
+    std::size_t control;
     const Handler* handler;
 };
 
@@ -92,15 +100,16 @@ consteval const Handler& BoundHandler(const form::ControlDesc& c) {
 // Plain loops: the C library of the WebAssembly build (libc++ 13) has no
 // range algorithms yet.
 consteval auto ResolveBindings() {
-    constexpr std::size_t kCount = [] {
+    constexpr std::span<const form::ControlDesc> controls = form::Form1().controls;
+    constexpr std::size_t kCount = [controls] {
         std::size_t n = 0;
-        for (const form::ControlDesc& c : form::Form1Controls()) n += IsBound(c) ? 1 : 0;
+        for (const form::ControlDesc& c : controls) n += IsBound(c) ? 1 : 0;
         return n;
     }();
     std::array<Binding, kCount> bindings{};
-    std::size_t i = 0;
-    for (const form::ControlDesc& c : form::Form1Controls()) {
-        if (IsBound(c)) bindings[i++] = {c.name, &BoundHandler(c)};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (IsBound(controls[i])) bindings[n++] = {i, &BoundHandler(controls[i])};
     }
     // A handler that no event is bound to is a fault of the description too.
     for (const Handler& h : kHandlers) {
@@ -115,9 +124,5 @@ consteval auto ResolveBindings() {
 
 // Every event binding of the form description, resolved while compiling.
 inline constexpr auto kBindings = detail::ResolveBindings();
-
-// The binding of a control's event, or null: for front ends that name the
-// control at run time (the browser page).
-const Binding* FindBinding(std::string_view control, form::Event event);
 
 }  // namespace borvanto::handlers

@@ -22,15 +22,14 @@
 
 #include "Unit1Form.h"
 #include "platform/FirstShow.h"
+#include "platform/QtText.h"
 
 namespace {
 
 using borvanto::form::ControlClass;
 using borvanto::form::ControlDesc;
 
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using borvanto::platform::Q;
 
 QFont Font(const borvanto::form::FontDesc& desc) {
     QFont font(Q(desc.name));

@@ -10,29 +10,10 @@
 
 namespace borvanto {
 
-// "Edit1" to "Edit20": the window's single-line fields.
-consteval bool IsFieldName(std::string_view name) {
-    constexpr std::string_view kPrefix = "Edit";
-    if (!name.starts_with(kPrefix)) return false;
-    const std::string_view digits = name.substr(kPrefix.size());
-    if (digits.empty() || digits.size() > 2 || digits[0] == '0') return false;
-    int number = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return false;
-        number = number * 10 + (c - '0');
-    }
-    return number <= 20;
-}
-
 template <class Fields>
 struct NamedField {
-    // Evaluated while compiling: a row whose name is no field's fails to
-    // compile.
-    consteval NamedField(std::string_view fieldName, std::string Fields::*fieldMember)
-        : name(fieldName), member(fieldMember) {
-        if (!IsFieldName(fieldName)) throw "not the name of a field (Edit1 to Edit20)";
-    }
-
+    // The window checks each name against the fields of the calculation's
+    // page while compiling (Unit1Handlers.h).
     std::string_view name;
     std::string Fields::*member;
 };

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/QtText.h"
+
 namespace borvanto::platform {
 
 namespace {
@@ -75,8 +77,7 @@ void UseNamedFaces() {
 }
 
 QFont MakeFont(const form::FontDesc& desc) {
-    QFont font = WithDesignedWidths(
-        QFont(Face(QString::fromUtf8(desc.name.data(), static_cast<qsizetype>(desc.name.size())))));
+    QFont font = WithDesignedWidths(QFont(Face(Q(desc.name))));
     font.setPixelSize(std::abs(desc.height));
     // The design lays out a fixed-pitch font on a grid of whole pixels per
     // character (7 for a 12-pixel face at 96 dpi). Unhinted faces advance by

@@ -24,6 +24,7 @@
 #include "platform/Fonts.h"
 #include "platform/FrameOnTop.h"
 #include "platform/ListBox.h"
+#include "platform/QtText.h"
 
 namespace borvanto::platform {
 
@@ -31,13 +32,10 @@ namespace {
 
 using form::ControlClass;
 using form::ControlDesc;
+using form::kNoControl;
 
 static_assert(unsigned(form::akLeft) == AnchorLeft && unsigned(form::akTop) == AnchorTop &&
               unsigned(form::akRight) == AnchorRight && unsigned(form::akBottom) == AnchorBottom);
-
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The name a screen reader announces for a field: its label's caption
 // without the trailing " = ", or its group box's caption without ":".
@@ -52,34 +50,38 @@ QString SpokenName(QString caption) {
 
 class Loader {
   public:
-    Loader(QMainWindow* window, const form::FormProperties& properties,
-           std::span<const ControlDesc> controls, std::span<const EventBinding> bindings)
-        : window_(window), props_(properties), controls_(controls), bindings_(bindings) {}
+    Loader(QMainWindow* window, const form::ResolvedForm& form,
+           std::span<const EventBinding> bindings)
+        : window_(window),
+          form_(form),
+          props_(form.properties),
+          bindings_(bindings),
+          objects_(form.controls.size(), nullptr),
+          layouts_(form.controls.size(), nullptr) {}
 
-    ControlMap Load() {
+    Controls Load() {
         window_->setObjectName(Q(props_.name));
         window_->setWindowTitle(Q(props_.caption));
         window_->setFont(MakeFont(props_.font));
-        for (const ControlDesc& c : controls_) Create(c);
+        for (std::size_t i = 0; i < form_.controls.size(); ++i) Create(i);
         CreateMenus();
         for (const EventBinding& b : bindings_) Bind(b);
         NameFields();
         ChainTabOrder();
-        if (pages_ != nullptr) {
-            pages_->setCurrentWidget(qobject_cast<QWidget*>(map_.value(Q(props_.activePage))));
-        }
+        if (pages_ != nullptr) pages_->setCurrentWidget(Widget(form_.activePage));
         PlaceWindow();
-        return map_;
+        return objects_;
     }
 
   private:
-    QWidget* Widget(std::string_view name) const {
-        return qobject_cast<QWidget*>(map_.value(Q(name)));
-    }
+    QWidget* Widget(std::size_t index) const { return qobject_cast<QWidget*>(objects_[index]); }
+    std::size_t Parent(std::size_t index) const { return form_.links[index].parent; }
 
-    void Create(const ControlDesc& c) {
+    void Create(std::size_t index) {
+        const ControlDesc& c = form_.controls[index];
         QWidget* w = nullptr;
-        QWidget* parent = c.parent == props_.name ? window_ : Widget(c.parent);
+        const std::size_t parentIndex = Parent(index);
+        QWidget* parent = parentIndex == kNoControl ? window_ : Widget(parentIndex);
         switch (c.cls) {
             case ControlClass::PageControl: {
                 // The pages fill the client area and never shrink below their
@@ -100,12 +102,12 @@ class Loader {
             case ControlClass::TabSheet: {
                 w = new QWidget;
                 qobject_cast<QTabWidget*>(parent)->addTab(w, Q(c.text));
-                layouts_.insert(Q(c.name), new AnchorLayout(w, {c.width, c.height}));
+                layouts_[index] = new AnchorLayout(w, {c.width, c.height});
                 break;
             }
             case ControlClass::GroupBox: {
                 w = new QGroupBox(Q(c.text), parent);
-                layouts_.insert(Q(c.name), new AnchorLayout(w, {c.width, c.height}));
+                layouts_[index] = new AnchorLayout(w, {c.width, c.height});
                 break;
             }
             case ControlClass::Label:
@@ -138,12 +140,12 @@ class Loader {
         w->setObjectName(Q(c.name));
         if (c.font == form::FontKind::Fixed) w->setFont(FixedFont());
         if (!c.visible) w->setVisible(false);
-        if (AnchorLayout* layout = layouts_.value(Q(c.parent))) {
+        if (AnchorLayout* layout = parentIndex == kNoControl ? nullptr : layouts_[parentIndex]) {
             QRect rect(c.left, c.top, c.width, c.height);
             if (c.cls == ControlClass::Label) rect = AutoSized(*static_cast<QLabel*>(w), rect);
             layout->AddWidget(w, rect, c.anchors);
         }
-        map_.insert(Q(c.name), w);
+        objects_[index] = w;
     }
 
     QWidget* CreateLabel(const ControlDesc& c, QWidget* parent) {
@@ -194,42 +196,44 @@ class Loader {
     // The form's main menu becomes the window's menu bar; its items with
     // children become menus, the others commands.
     void CreateMenus() {
-        if (props_.menu.empty()) return;
+        if (form_.menu == kNoControl) return;
         QMenuBar* menuBar = window_->menuBar();
         menuBar->setObjectName(Q(props_.menu));
-        map_.insert(Q(props_.menu), menuBar);
-        const auto menus = Children(props_.menu, ControlClass::MenuItem);
+        objects_[form_.menu] = menuBar;
+        const auto menus = Children(form_.menu);
         const QStringList captions = WithAutoHotkeys(Captions(menus));
         for (size_t i = 0; i < menus.size(); ++i) {
             QMenu* menu = menuBar->addMenu(captions[static_cast<qsizetype>(i)]);
-            menu->setObjectName(Q(menus[i]->name));
-            map_.insert(Q(menus[i]->name), menu);
-            const auto items = Children(menus[i]->name, ControlClass::MenuItem);
+            menu->setObjectName(Q(form_.controls[menus[i]].name));
+            objects_[menus[i]] = menu;
+            const auto items = Children(menus[i]);
             const QStringList itemCaptions = WithAutoHotkeys(Captions(items));
             for (size_t k = 0; k < items.size(); ++k) {
                 QAction* action = menu->addAction(itemCaptions[static_cast<qsizetype>(k)]);
-                action->setObjectName(Q(items[k]->name));
-                map_.insert(Q(items[k]->name), action);
+                action->setObjectName(Q(form_.controls[items[k]].name));
+                objects_[items[k]] = action;
             }
         }
     }
 
-    std::vector<const ControlDesc*> Children(std::string_view parent, ControlClass cls) const {
-        std::vector<const ControlDesc*> result;
-        for (const ControlDesc& c : controls_) {
-            if (c.parent == parent && c.cls == cls) result.push_back(&c);
+    // The indices of a menu's items, in their order.
+    std::vector<std::size_t> Children(std::size_t menu) const {
+        std::vector<std::size_t> result;
+        for (std::size_t i = 0; i < form_.controls.size(); ++i) {
+            if (Parent(i) == menu && form_.controls[i].cls == ControlClass::MenuItem)
+                result.push_back(i);
         }
         return result;
     }
 
-    static QStringList Captions(const std::vector<const ControlDesc*>& items) {
+    QStringList Captions(const std::vector<std::size_t>& items) const {
         QStringList captions;
-        for (const ControlDesc* c : items) captions.append(Q(c->text));
+        for (const std::size_t i : items) captions.append(Q(form_.controls[i].text));
         return captions;
     }
 
     void Bind(const EventBinding& b) {
-        QObject* sender = map_.value(Q(b.control));
+        QObject* sender = objects_[b.control];
         if (b.keyPress) {
             OnKeyPress(sender, b.keyPress);
             return;
@@ -240,23 +244,26 @@ class Loader {
         } else if (auto* action = qobject_cast<QAction*>(sender)) {
             QObject::connect(action, &QAction::triggered, action, run);
         } else {
-            qFatal("form description: %s has no OnClick", std::string(b.control).c_str());
+            qFatal("form description: %s has no OnClick",
+                   std::string(form_.controls[b.control].name).c_str());
         }
     }
 
     // Labels become their fields' buddies and lend them their captions as
     // accessible names; a field without a label is named by its group box.
     void NameFields() {
-        for (const ControlDesc& c : controls_) {
-            if (c.cls != ControlClass::Label || c.focusControl.empty()) continue;
-            auto* label = qobject_cast<QLabel*>(Widget(c.name));
-            QWidget* field = Widget(c.focusControl);
+        for (std::size_t i = 0; i < form_.controls.size(); ++i) {
+            const std::size_t target = form_.links[i].focusControl;
+            if (target == kNoControl) continue;
+            auto* label = qobject_cast<QLabel*>(Widget(i));
+            QWidget* field = Widget(target);
             label->setBuddy(field);
             field->setAccessibleName(SpokenName(label->text()));
         }
-        for (const ControlDesc& c : controls_) {
-            if (c.cls != ControlClass::Memo && c.cls != ControlClass::ListBox) continue;
-            QWidget* field = Widget(c.name);
+        for (std::size_t i = 0; i < form_.controls.size(); ++i) {
+            const ControlClass cls = form_.controls[i].cls;
+            if (cls != ControlClass::Memo && cls != ControlClass::ListBox) continue;
+            QWidget* field = Widget(i);
             if (auto* box = qobject_cast<QGroupBox*>(field->parentWidget())) {
                 if (field->accessibleName().isEmpty()) {
                     field->setAccessibleName(SpokenName(box->title()));
@@ -269,31 +276,35 @@ class Loader {
     // into a container's controls where the container stands in that order.
     void ChainTabOrder() {
         std::vector<QWidget*> chain;
-        AppendTabStops(props_.name, chain);
+        AppendTabStops(kNoControl, chain);
         for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
 
-    void AppendTabStops(std::string_view parent, std::vector<QWidget*>& chain) const {
-        std::vector<const ControlDesc*> children;
-        for (const ControlDesc& c : controls_) {
-            if (c.parent == parent && c.cls != ControlClass::MenuItem &&
-                c.cls != ControlClass::MainMenu && c.cls != ControlClass::Label) {
-                children.push_back(&c);
+    // parent: kNoControl for the form itself.
+    void AppendTabStops(std::size_t parent, std::vector<QWidget*>& chain) const {
+        std::vector<std::size_t> children;
+        for (std::size_t i = 0; i < form_.controls.size(); ++i) {
+            const ControlClass cls = form_.controls[i].cls;
+            if (Parent(i) == parent && cls != ControlClass::MenuItem &&
+                cls != ControlClass::MainMenu && cls != ControlClass::Label) {
+                children.push_back(i);
             }
         }
         // Tab sheets have no TabOrder and keep the order of their tabs.
-        std::stable_sort(children.begin(), children.end(),
-                         [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
-        for (const ControlDesc* c : children) {
-            const bool stop = c->cls == ControlClass::PageControl || c->cls == ControlClass::Edit ||
-                              c->cls == ControlClass::Memo || c->cls == ControlClass::ListBox ||
-                              c->cls == ControlClass::Button;
+        std::stable_sort(children.begin(), children.end(), [this](std::size_t a, std::size_t b) {
+            return form_.controls[a].tabOrder < form_.controls[b].tabOrder;
+        });
+        for (const std::size_t i : children) {
+            const ControlClass cls = form_.controls[i].cls;
+            const bool stop = cls == ControlClass::PageControl || cls == ControlClass::Edit ||
+                              cls == ControlClass::Memo || cls == ControlClass::ListBox ||
+                              cls == ControlClass::Button;
             if (stop) {
                 // A page control takes the focus on its tab bar.
-                QWidget* w = Widget(c->name);
+                QWidget* w = Widget(i);
                 chain.push_back(w->focusProxy() ? w->focusProxy() : w);
             }
-            AppendTabStops(c->name, chain);
+            AppendTabStops(i, chain);
         }
     }
 
@@ -341,21 +352,20 @@ class Loader {
     }
 
     QMainWindow* window_;
+    const form::ResolvedForm& form_;
     const form::FormProperties& props_;
-    std::span<const ControlDesc> controls_;
     std::span<const EventBinding> bindings_;
-    ControlMap map_;
-    QHash<QString, AnchorLayout*> layouts_;
+    Controls objects_;
+    std::vector<AnchorLayout*> layouts_;  // of tab sheets and group boxes
     QTabWidget* pages_ = nullptr;
     std::unique_ptr<QFont> fixedFont_;
 };
 
 }  // namespace
 
-ControlMap LoadForm(QMainWindow* window, const form::FormProperties& properties,
-                    std::span<const form::ControlDesc> controls,
-                    std::span<const EventBinding> bindings) {
-    return Loader(window, properties, controls, bindings).Load();
+Controls LoadForm(QMainWindow* window, const form::ResolvedForm& form,
+                  std::span<const EventBinding> bindings) {
+    return Loader(window, form, bindings).Load();
 }
 
 }  // namespace borvanto::platform

@@ -1,15 +1,14 @@
-// Creates a window's controls and menu from its form description and binds
-// their events to the form's handlers, which the form resolves from the
-// handler names of the description.
+// Creates a window's controls and menu from its form description, with every
+// name already resolved to an index, and binds their events to the form's
+// handlers.
 #pragma once
 
-#include <QHash>
-#include <QString>
+#include <cstddef>
 #include <functional>
 #include <span>
-#include <string_view>
+#include <vector>
 
-#include "FormDescription.h"
+#include "ResolvedForm.h"
 #include "platform/KeyPress.h"
 
 class QMainWindow;
@@ -22,16 +21,17 @@ using ClickHandler = std::function<void(QObject* sender)>;
 // A control's event and its handler: an OnClick binding holds click, an
 // OnKeyPress binding keyPress.
 struct EventBinding {
-    std::string_view control;
+    std::size_t control;  // the control's index in the description
     ClickHandler click;
     KeyPressHandler keyPress;
 };
 
-// Every created control and menu item by its name, for the form's fields.
-using ControlMap = QHash<QString, QObject*>;
+// Every created control and menu item, at its index in the description: a
+// widget, a QMenu for a menu, a QAction for a command, the menu bar for the
+// main menu.
+using Controls = std::vector<QObject*>;
 
-ControlMap LoadForm(QMainWindow* window, const form::FormProperties& properties,
-                    std::span<const form::ControlDesc> controls,
-                    std::span<const EventBinding> bindings);
+Controls LoadForm(QMainWindow* window, const form::ResolvedForm& form,
+                  std::span<const EventBinding> bindings);
 
 }  // namespace borvanto::platform

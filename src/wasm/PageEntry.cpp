@@ -39,6 +39,18 @@ void Invoke(Handler&& handler) noexcept {
     }
 }
 
+// The binding of the control the page names (its element's id, which is
+// the control's name) for an event, or null.
+const borvanto::handlers::Binding* BindingOf(std::string_view control,
+                                             borvanto::form::Event event) {
+    for (const borvanto::handlers::Binding& b : borvanto::handlers::kBindings) {
+        if (borvanto::form::Form1().controls[b.control].name == control &&
+            b.handler->event == event)
+            return &b;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -49,15 +61,14 @@ EMSCRIPTEN_KEEPALIVE const char* borvanto_form_json() {
 }
 
 EMSCRIPTEN_KEEPALIVE void borvanto_click(const char* control) {
-    const auto* binding = borvanto::handlers::FindBinding(control, borvanto::form::Event::OnClick);
+    const auto* binding = BindingOf(control, borvanto::form::Event::OnClick);
     if (binding == nullptr) return;
     Invoke([binding] { binding->handler->click(View()); });
 }
 
 EMSCRIPTEN_KEEPALIVE int borvanto_key_press(const char* control, int key) {
     char typed = static_cast<char>(key);
-    const auto* binding =
-        borvanto::handlers::FindBinding(control, borvanto::form::Event::OnKeyPress);
+    const auto* binding = BindingOf(control, borvanto::form::Event::OnKeyPress);
     if (binding != nullptr) Invoke([&] { binding->handler->keyPress(View(), typed); });
     return static_cast<unsigned char>(typed);
 }

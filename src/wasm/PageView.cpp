@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "Unit1Form.h"
+
 // The page's answers that are texts come back as UTF-8 copies on the module's
 // heap, which the caller takes over.
 // clang-format off
@@ -47,6 +49,11 @@ std::string Taken(char* p) {
 
 std::string Text(const char* method, const std::string& name = {}) {
     return Taken(borvanto_js_text(method, name.c_str()));
+}
+
+// The page gives each control's element the control's name as its id.
+std::string ElementId(std::size_t control) {
+    return std::string(form::Form1().controls[control].name);
 }
 
 void Call(const char* method, const char* a = nullptr, const char* b = nullptr,
@@ -96,14 +103,14 @@ void PageList::FocusField() {
     Call("focusField");
 }
 
-std::string PageView::FieldText(std::string_view field) const {
-    return Text("fieldText", std::string(field));
+std::string PageView::FieldText(form::FieldRef field) const {
+    return Text("fieldText", ElementId(field.Index()));
 }
-void PageView::ClearLines(std::string_view memo) {
-    Call("clearMemo", std::string(memo).c_str());
+void PageView::ClearLines(form::MemoRef memo) {
+    Call("clearMemo", ElementId(memo.Index()).c_str());
 }
-void PageView::AppendLine(std::string_view memo, const std::string& line) {
-    Call("appendLine", std::string(memo).c_str(), line.c_str());
+void PageView::AppendLine(form::MemoRef memo, const std::string& line) {
+    Call("appendLine", ElementId(memo.Index()).c_str(), line.c_str());
 }
 void PageView::ShowBox(std::string_view caption, const std::string& text, BoxIcon icon) {
     Call("showBox", std::string(caption).c_str(), text.c_str(),

@@ -26,9 +26,9 @@ class PageList final : public ListView {
 
 class PageView final : public FormView {
   public:
-    std::string FieldText(std::string_view field) const override;
-    void ClearLines(std::string_view memo) override;
-    void AppendLine(std::string_view memo, const std::string& line) override;
+    std::string FieldText(form::FieldRef field) const override;
+    void ClearLines(form::MemoRef memo) override;
+    void AppendLine(form::MemoRef memo, const std::string& line) override;
     void ShowBox(std::string_view caption, const std::string& text, BoxIcon icon) override;
     void SetClipboard(const std::string& text) override;
     void EndProcess() override;
