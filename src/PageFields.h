@@ -25,9 +25,10 @@ struct PageField {
 template <class Fields, std::size_t N>
 consteval std::array<PageField<Fields>, N> FieldsOnPage(const FieldTable<Fields, N>& table,
                                                         std::string_view page) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) consteval {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return std::array{
-            PageField<Fields>{form::Form1Field(table[I].name, page), table[I].member}...};
+            PageField<Fields>{form::FieldRef(form::detail::Form1FieldIndex(table[I].name, page)),
+                              table[I].member}...};
     }
     (std::make_index_sequence<N>{});
 }

@@ -24,12 +24,12 @@ struct ControlLinks {
     std::size_t focusControl = kNoControl;  // labels: the field they name
 };
 
-// A control of a known class, by index into Form1's controls. Made only
-// while compiling (see Form1Control), so it always names such a control.
+// A control of a known class, by index into Form1's controls. Made while
+// compiling by Form1Control, which checks the name and the class.
 template <ControlClass C>
 class ControlRef {
   public:
-    consteval explicit ControlRef(std::size_t index) : index_(index) {}
+    constexpr explicit ControlRef(std::size_t index) : index_(index) {}
     constexpr std::size_t Index() const { return index_; }
 
   private:
@@ -49,10 +49,12 @@ struct ResolvedForm {
     std::size_t menu;  // kNoControl: none
 };
 
+// The helpers below throw where a name does not resolve: called while
+// compiling, as they are meant to be, that stops the build.
 namespace detail {
 
 // Which classes may hold which: the designer nests the same way.
-consteval bool CanHold(ControlClass parent, ControlClass child) {
+constexpr bool CanHold(ControlClass parent, ControlClass child) {
     using enum ControlClass;
     switch (child) {
         case PageControl:
@@ -69,7 +71,7 @@ consteval bool CanHold(ControlClass parent, ControlClass child) {
 }
 
 template <std::size_t N>
-consteval std::size_t IndexOf(const std::array<ControlDesc, N>& controls, std::string_view name) {
+constexpr std::size_t IndexOf(const std::array<ControlDesc, N>& controls, std::string_view name) {
     for (std::size_t i = 0; i < N; ++i) {
         if (controls[i].name == name) return i;
     }
@@ -127,7 +129,7 @@ consteval FormLinks<N> ResolveLinks(const FormProperties& form,
 // The tab sheet a control stands on; kNoControl for the menu and the page
 // control.
 template <std::size_t N>
-consteval std::size_t PageOf(const std::array<ControlDesc, N>& controls,
+constexpr std::size_t PageOf(const std::array<ControlDesc, N>& controls,
                              const FormLinks<N>& resolved, std::size_t control) {
     while (control != kNoControl && controls[control].cls != ControlClass::TabSheet) {
         control = resolved.links[control].parent;

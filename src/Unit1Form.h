@@ -242,21 +242,30 @@ inline constexpr ResolvedForm Form1() {
             detail::kForm1Links.activePage, detail::kForm1Links.menu};
 }
 
+namespace detail {
+
+template <ControlClass C>
+constexpr std::size_t Form1Index(std::string_view name) {
+    const std::size_t index = IndexOf(kControls, name);
+    if (kControls[index].cls != C) throw "the control is of another class";
+    return index;
+}
+
+// The index of a field that must stand on the tab sheet called page.
+constexpr std::size_t Form1FieldIndex(std::string_view name, std::string_view page) {
+    const std::size_t index = Form1Index<ControlClass::Edit>(name);
+    if (kControls[PageOf(kControls, kForm1Links, index)].name != page)
+        throw "the field stands on another page";
+    return index;
+}
+
+}  // namespace detail
+
 // A control of Form1 by its name, checked while compiling to exist and to
 // be of class C.
 template <ControlClass C>
 consteval ControlRef<C> Form1Control(std::string_view name) {
-    const std::size_t index = detail::IndexOf(detail::kControls, name);
-    if (detail::kControls[index].cls != C) throw "the control is of another class";
-    return ControlRef<C>(index);
-}
-
-// A field of Form1 that must stand on the tab sheet called page.
-consteval FieldRef Form1Field(std::string_view name, std::string_view page) {
-    const FieldRef field = Form1Control<ControlClass::Edit>(name);
-    const std::size_t onPage = PageOf(detail::kControls, detail::kForm1Links, field.Index());
-    if (detail::kControls[onPage].name != page) throw "the field stands on another page";
-    return field;
+    return ControlRef<C>(detail::Form1Index<C>(name));
 }
 
 // Every control and menu item, parents before their children, siblings in
