@@ -66,7 +66,7 @@ void Button5Click(FormView& form) {
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));
-    for (const std::string& line : CalculateDeviation(items)) form.AppendLine("Memo2", line);
+    CalculateDeviation(items, Lines(form, "Memo2"));
 }
 
 void Edit11KeyPress(FormView& form, char& key) {

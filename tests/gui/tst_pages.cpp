@@ -167,7 +167,9 @@ class PagesTest : public QObject, guitest::FormFixture {
         borvanto::SetDecimalPoint(decimalPoint);
         std::vector<std::string> texts;
         for (const QString& v : values) texts.push_back(v.toStdString());
-        const QStringList expected = ToQt(borvanto::CalculateDeviation(texts));
+        std::vector<std::string> lines;
+        borvanto::CalculateDeviation(texts, [&](const std::string& l) { lines.push_back(l); });
+        const QStringList expected = ToQt(lines);
         guitest::Click(Get("Button5"));
         QCOMPARE(guitest::Lines(form_->Memo2), expected);
         QCOMPARE(form_->ListBox1->Count(), values.size());

@@ -85,34 +85,43 @@ Fields FieldsArg(const json& request, const FieldTable<Fields, N>& table) {
     });
 }
 
-// Runs a calculation that appends lines; an error keeps the lines before it.
-json RunCalculation(const std::function<std::optional<std::string>(const LineSink&)>& calculate) {
+// Runs a calculation into "lines" and "error": the lines it appended, and the
+// error that ended it, with the lines appended before it kept.
+json RunCalculation(const std::function<void(const LineSink&)>& calculate) {
     json lines = json::array();
-    json invalid = nullptr;
     json error = nullptr;
     try {
-        auto designation = calculate([&](const std::string& line) { lines.push_back(line); });
-        if (designation) invalid = *designation;
+        calculate([&](const std::string& line) { lines.push_back(line); });
     } catch (const Exception& e) {
         ResetFloatingPoint();
         error = ErrorObject(e);
     }
-    return {{"lines", lines}, {"invalid", invalid}, {"error", error}};
+    return {{"lines", lines}, {"error", error}};
+}
+
+// A titration page's calculation adds "invalid": the designation of the first
+// invalid field, or null.
+template <class Fields>
+json RunPageCalculation(const Fields& fields,
+                        std::optional<std::string> (*calculate)(const Fields&, const LineSink&)) {
+    json invalid = nullptr;
+    json response = RunCalculation([&](const LineSink& sink) {
+        if (auto designation = calculate(fields, sink)) invalid = *designation;
+    });
+    response["invalid"] = invalid;
+    return response;
 }
 
 json CalculateVolumeRequest(const json& request) {
     UseDecimalPoint(request);
-    const VolumeFields fields = FieldsArg(request, kVolumeFieldTable);
-    json response =
-        RunCalculation([&](const LineSink& sink) { return CalculateVolume(fields, sink); });
+    json response = RunPageCalculation(FieldsArg(request, kVolumeFieldTable), CalculateVolume);
     response["decimalPoint"] = std::string(1, DecimalPoint());
     return response;
 }
 
 json CalculateMassRequest(const json& request) {
     UseDecimalPoint(request);
-    const MassFields fields = FieldsArg(request, kMassFieldTable);
-    return RunCalculation([&](const LineSink& sink) { return CalculateMass(fields, sink); });
+    return RunPageCalculation(FieldsArg(request, kMassFieldTable), CalculateMass);
 }
 
 json CalculateDeviationRequest(const json& request) {
@@ -125,12 +134,7 @@ json CalculateDeviationRequest(const json& request) {
         if (!item.is_string()) throw BadRequest("every item must be a string");
         texts.push_back(item.get<std::string>());
     }
-    json response = RunCalculation([&](const LineSink& sink) -> std::optional<std::string> {
-        for (const std::string& line : CalculateDeviation(texts)) sink(line);
-        return std::nullopt;
-    });
-    response.erase("invalid");
-    return response;
+    return RunCalculation([&](const LineSink& sink) { CalculateDeviation(texts, sink); });
 }
 
 using Handler = std::function<json(const json&)>;
