@@ -1,6 +1,6 @@
 #include "calc/CalculateMass.h"
 
-#include "calc/FieldTests.h"
+#include "calc/FirstInvalidField.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"

@@ -1,6 +1,6 @@
 #include "calc/CalculateVolume.h"
 
-#include "calc/FieldTests.h"
+#include "calc/FirstInvalidField.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/FloatSettings.h"
