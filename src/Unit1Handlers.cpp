@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "InvalidValueBox.h"
 #include "Version.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
-#include "numbers/InvalidValue.h"
 
 namespace borvanto::handlers {
 

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "ErrorBoxText.h"
 #include "GuiTest.h"
 #include "Unit1.h"
 #include "Unit1Form.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BadRequest.h"
+#include "ErrorBoxText.h"
 #include "Hex.h"
 #include "ListEditorDriver.h"
 #include "ReleaseJson.h"
