@@ -19,6 +19,7 @@ struct Outcome {
     std::vector<std::string> lines;
     std::optional<std::string> invalid;
     std::string error;  // class of the error that ended the run, or empty
+    std::string message;
 };
 
 // The form's default texts.
@@ -61,6 +62,7 @@ Outcome Run(const Input& input, Calculate calculate) {
     } catch (const Exception& e) {
         ResetFloatingPoint();
         out.error = e.ClassName();
+        out.message = e.Message();
     }
     return out;
 }
