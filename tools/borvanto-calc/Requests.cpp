@@ -1,9 +1,12 @@
 #include "Requests.h"
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "BadRequest.h"
 #include "ErrorBoxText.h"
@@ -66,14 +69,15 @@ void UseDecimalPoint(const json& request) {
 }
 
 // The calculation's field texts: given ones, the form's defaults for the rest.
-// Besides the calculation's own fields, "fields" may hold Edit11 and Edit16,
-// which are no input of either calculation.
+// "fields" holds the calculation's own fields and the unused ones named; any
+// other key is an unknown field.
 template <class Fields, std::size_t N>
-Fields FieldsArg(const json& request, const FieldTable<Fields, N>& table) {
+Fields FieldsArg(const json& request, const FieldTable<Fields, N>& table,
+                 std::initializer_list<std::string_view> unused = {}) {
     const json& fields = Arg(request, "fields");
     if (!fields.is_object()) throw BadRequest("\"fields\" must be an object");
     for (const auto& [key, value] : fields.items()) {
-        bool found = key == "Edit11" || key == "Edit16";
+        bool found = std::find(unused.begin(), unused.end(), key) != unused.end();
         for (const NamedField<Fields>& field : table) found = found || key == field.name;
         if (!found) throw BadRequest("unknown field \"" + key + "\"");
     }
@@ -122,7 +126,10 @@ json CalculateVolumeRequest(const json& request) {
 
 json CalculateMassRequest(const json& request) {
     UseDecimalPoint(request);
-    return RunPageCalculation(FieldsArg(request, kMassFieldTable), CalculateMass);
+    // The mass request's fields are the mass page's, Edit12 to Edit20, so a
+    // script may send the page whole: Edit16, the titrator's name, is accepted
+    // and not used, as the calculation does not name the titrator.
+    return RunPageCalculation(FieldsArg(request, kMassFieldTable, {"Edit16"}), CalculateMass);
 }
 
 json CalculateDeviationRequest(const json& request) {
