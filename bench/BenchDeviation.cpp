@@ -61,8 +61,9 @@ void BM_CalculateDeviation(benchmark::State& state) {
     const auto texts = MeasuredValues(static_cast<std::size_t>(state.range(0)));
     borvanto::SetDecimalPoint('.');
     for (auto _ : state) {
-        std::vector<std::string> lines = borvanto::CalculateDeviation(texts);
-        benchmark::DoNotOptimize(lines.data());
+        std::size_t lines = 0;
+        borvanto::CalculateDeviation(texts, [&](const std::string&) { ++lines; });
+        benchmark::DoNotOptimize(lines);
     }
     SetItems(state, texts.size());
 }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ListEditor.h"
@@ -59,13 +60,19 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-template <class Fields, class Calculate>
-Outcome Run(const Fields& fields, Calculate calculate, char point) {
+// Any of the three calculations; only the titration pages name an invalid
+// field.
+template <class Input, class Calculate>
+Outcome Run(const Input& input, Calculate calculate, char point) {
     FreshState(point);
     Outcome out;
+    const borvanto::LineSink sink = [&](const std::string& line) { out.lines.push_back(line); };
     try {
-        out.invalid =
-            calculate(fields, [&](const std::string& line) { out.lines.push_back(line); });
+        if constexpr (std::is_void_v<
+                          std::invoke_result_t<Calculate, const Input&, const borvanto::LineSink&>>)
+            calculate(input, sink);
+        else
+            out.invalid = calculate(input, sink);
     } catch (const borvanto::Exception& e) {
         borvanto::ResetFloatingPoint();
         out.errorClass = e.ClassName();
@@ -114,16 +121,7 @@ void CheckMass(FuzzedDataProvider& in, char point) {
 }
 
 Outcome RunDeviation(const std::vector<std::string>& items, char point) {
-    FreshState(point);
-    Outcome out;
-    try {
-        out.lines = borvanto::CalculateDeviation(items);
-    } catch (const borvanto::Exception& e) {
-        borvanto::ResetFloatingPoint();
-        out.errorClass = e.ClassName();
-        out.errorMessage = e.Message();
-    }
-    return out;
+    return Run(items, borvanto::CalculateDeviation, point);
 }
 
 void CheckDeviation(const std::vector<std::string>& items, char point) {

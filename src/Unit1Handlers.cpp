@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "InvalidValueBox.h"
 #include "PageFields.h"
 #include "Version.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
-#include "numbers/InvalidValue.h"
 
 namespace borvanto::handlers {
 
@@ -70,7 +70,7 @@ void Button5Click(FormView& form) {
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));
-    for (const std::string& line : CalculateDeviation(items)) form.AppendLine(kMemo2, line);
+    CalculateDeviation(items, Lines(form, kMemo2));
 }
 
 void Edit11KeyPress(FormView& form, char& key) {

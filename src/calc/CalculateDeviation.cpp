@@ -9,9 +9,12 @@
 
 namespace borvanto {
 
-std::vector<std::string> CalculateDeviation(const std::vector<std::string>& texts) {
+void CalculateDeviation(const std::vector<std::string>& texts, const LineSink& sink) {
     EnsureFloatSettings();
-    if (texts.size() < 2) return {"Bitte Werte eintragen!"};
+    if (texts.size() < 2) {
+        sink("Bitte Werte eintragen!");
+        return;
+    }
 
     // Every value passes through a double, as the list holds measured values.
     std::vector<double> values;
@@ -32,7 +35,10 @@ std::vector<std::string> CalculateDeviation(const std::vector<std::string>& text
     }
     const Extended deviation = Sqrt(Div(squares, FromInt(n - 1)));
 
-    return {"Mittelwert: " + FormatNumber(mean), "Standardabweichung: " + FormatNumber(deviation)};
+    // Both results stand before the first line goes out: an error leaves the
+    // result box empty rather than with a mean and no deviation.
+    sink("Mittelwert: " + FormatNumber(mean));
+    sink("Standardabweichung: " + FormatNumber(deviation));
 }
 
 }  // namespace borvanto

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "calc/LineSink.h"
+
 namespace borvanto {
 
-// "Bitte Werte eintragen!" for fewer than two texts, else the mean and the
-// standard deviation lines. Raises EOverflow or EInvalidOp, with no line.
-std::vector<std::string> CalculateDeviation(const std::vector<std::string>& texts);
+// Appends "Bitte Werte eintragen!" for fewer than two texts, else the mean and
+// the standard deviation lines. Raises EOverflow or EInvalidOp with no line
+// appended.
+void CalculateDeviation(const std::vector<std::string>& texts, const LineSink& sink);
 
 }  // namespace borvanto

@@ -1,6 +1,6 @@
 #include "calc/CalculateMass.h"
 
-#include "calc/FieldTests.h"
+#include "calc/FirstInvalidField.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"
@@ -31,6 +31,9 @@ std::optional<std::string> CalculateMass(const MassFields& f, const LineSink& si
         }))
         return invalid;
 
+    // The strict reader reads a text as the validity test just did, so no read
+    // from here on can fail: where a field is read changes no digit and no
+    // error, and each is read once, where first used.
     const Extended titratorConcentration = TextToNumber(f.titratorConcentration);
     const Extended titer = TextToNumber(f.titer);
     const Extended strength = Mul(titratorConcentration, titer);
@@ -38,14 +41,9 @@ std::optional<std::string> CalculateMass(const MassFields& f, const LineSink& si
     const Extended amount = Mul(titratorAmount, TextToNumber(f.amountRatio));
     sink("n(Titrand) = " + FormatNumber(amount) + " Mol");
 
-    // The total volume is read here as well but does not enter the sample's
-    // concentration.
-    [[maybe_unused]] const Extended totalVolume = TextToNumber(f.totalVolume);
-    const Extended concentration = Div(amount, TextToNumber(f.sampleVolume));
-
-    const Extended total = TextToNumber(f.totalVolume);
     const Extended sample = TextToNumber(f.sampleVolume);
-    const Extended volumeRatio = Div(total, sample);
+    const Extended concentration = Div(amount, sample);
+    const Extended volumeRatio = Div(TextToNumber(f.totalVolume), sample);
     const Extended mass = Mul(Mul(amount, volumeRatio), TextToNumber(f.molarMass));
     sink("c(Titrand) = " + FormatNumber(concentration) + " Mol / Liter");
     sink("Gesamt m(Titrand) = " + FormatNumber(mass) + " Gramm ");

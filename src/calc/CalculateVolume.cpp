@@ -1,6 +1,6 @@
 #include "calc/CalculateVolume.h"
 
-#include "calc/FieldTests.h"
+#include "calc/FirstInvalidField.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/FloatSettings.h"
@@ -15,13 +15,19 @@ constexpr Extended kConcentrationScale = 1e7;  // 7 decimals, mol/L
 constexpr Extended kVolumeScale = 1e5;         // 5 decimals, L
 constexpr Extended kMillilitresPerLitre = 1000;
 
-// Concentration and titrator volume for one weighed mass; every field is read
-// afresh in the order the results depend on it.
+// Concentration and titrator volume for one weighed mass, a block closed by
+// "---". The locale reader refuses some texts that the validity test passes
+// (an exponent beyond 4999 that leading zeros bring back into range), so where
+// a field is read decides what an error leaves in the result box. Each block
+// reads its own mass: a largest mass the reader refuses ends the run after the
+// smallest mass's block, which stays. The fields both blocks use are read
+// again for the second; having been read once, they cannot fail then.
 void AppendForMass(const VolumeFields& f, const std::string& mass, Extended strength,
                    const char* concentrationLabel, const char* volumeLabel, Extended& volumeShown,
                    const LineSink& sink) {
-    // Reads are sequenced one statement each: the first text that fails to
-    // read is the one reported.
+    // One read a statement, as a call's arguments are evaluated in no fixed
+    // order: of two texts the reader refuses, the one read first here is the
+    // one reported.
     const Extended m = LocaleTextToNumber(mass);
     const Extended molarMass = LocaleTextToNumber(f.molarMass);
     const Extended perMolarMass = Div(m, molarMass);

@@ -51,10 +51,4 @@ class EConvertError : public Exception {
     const char* ClassName() const override { return "EConvertError"; }
 };
 
-// The error box's text: the message, with a full stop appended when its last
-// character sorts after ".".
-std::string ErrorBoxText(const std::string& message);
-// The message of an error that escaped a handler, whatever its kind.
-std::string ErrorMessage(std::exception_ptr error);
-
 }  // namespace borvanto

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <clocale>
 
-#include "numbers/Errors.h"
+#include "ErrorBoxText.h"
 #include "numbers/FloatSettings.h"
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"

@@ -7,10 +7,10 @@
 #include <exception>
 #include <string>
 
+#include "ErrorBoxText.h"
 #include "Program.h"
 #include "Unit1Handlers.h"
 #include "numbers/DecimalPoint.h"
-#include "numbers/Errors.h"
 #include "numbers/FloatSettings.h"
 #include "wasm/FormJson.h"
 #include "wasm/PageView.h"

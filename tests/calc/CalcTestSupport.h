@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
 #include "numbers/Errors.h"
@@ -17,6 +19,7 @@ struct Outcome {
     std::vector<std::string> lines;
     std::optional<std::string> invalid;
     std::string error;  // class of the error that ended the run, or empty
+    std::string message;
 };
 
 // The form's default texts.
@@ -44,17 +47,31 @@ inline MassFields MassDefaults() {
             .titratorVolume = "0.015"};
 }
 
-template <typename Fields, typename Calculate>
-Outcome Run(const Fields& fields, Calculate calculate) {
+// Any of the three calculations, run on its input; only the titration pages
+// name an invalid field.
+template <typename Input, typename Calculate>
+Outcome Run(const Input& input, Calculate calculate) {
     Outcome out;
+    const LineSink sink = [&](const std::string& line) { out.lines.push_back(line); };
     try {
-        out.invalid =
-            calculate(fields, [&](const std::string& line) { out.lines.push_back(line); });
+        if constexpr (std::is_void_v<
+                          std::invoke_result_t<Calculate, const Input&, const LineSink&>>)
+            calculate(input, sink);
+        else
+            out.invalid = calculate(input, sink);
     } catch (const Exception& e) {
         ResetFloatingPoint();
         out.error = e.ClassName();
+        out.message = e.Message();
     }
     return out;
+}
+
+// The deviation's lines; an error propagates.
+inline std::vector<std::string> DeviationLines(const std::vector<std::string>& texts) {
+    std::vector<std::string> lines;
+    CalculateDeviation(texts, [&](const std::string& line) { lines.push_back(line); });
+    return lines;
 }
 
 }  // namespace borvanto::testing

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "CalcTestSupport.h"
 #include "calc/CalculateDeviation.h"
 #include "numbers/DecimalPoint.h"
-#include "numbers/Errors.h"
 #include "numbers/FloatSettings.h"
 
 namespace borvanto {
 namespace {
 
+using testing::DeviationLines;
 using Texts = std::vector<std::string>;
 
 class CalculateDeviationTest : public ::testing::Test {
@@ -37,29 +38,44 @@ TEST_F(CalculateDeviationTest, MeanAndSampleDeviation) {
         {{"-1", "1"}, "0", "1.4142135623731"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CalculateDeviation(c.items),
+        EXPECT_EQ(DeviationLines(c.items),
                   (Texts{std::string("Mittelwert: ") + c.mean,
                          std::string("Standardabweichung: ") + c.deviation}));
     }
 }
 
 TEST_F(CalculateDeviationTest, FewerThanTwoValues) {
-    EXPECT_EQ(CalculateDeviation({}), Texts{"Bitte Werte eintragen!"});
-    EXPECT_EQ(CalculateDeviation({"7"}), Texts{"Bitte Werte eintragen!"});
+    EXPECT_EQ(DeviationLines({}), Texts{"Bitte Werte eintragen!"});
+    EXPECT_EQ(DeviationLines({"7"}), Texts{"Bitte Werte eintragen!"});
 }
 
 TEST_F(CalculateDeviationTest, WritesTheCurrentDecimalPoint) {
     SetDecimalPoint(',');
-    EXPECT_EQ(CalculateDeviation({"1.5", "3.5"}),
+    EXPECT_EQ(DeviationLines({"1.5", "3.5"}),
               (Texts{"Mittelwert: 2,5", "Standardabweichung: 1,4142135623731"}));
-    EXPECT_EQ(CalculateDeviation({"1", "3"})[0], "Mittelwert: 2");
+    EXPECT_EQ(DeviationLines({"1", "3"})[0], "Mittelwert: 2");
 }
 
+// An error ends the run with no line appended, also one that arises after
+// the mean is known: infinity passes the first pass and fails the second.
 TEST_F(CalculateDeviationTest, FloatingPointErrorsEndWithoutLines) {
-    EXPECT_THROW(CalculateDeviation({"1", "1e9999"}), EInvalidOp);
-    EXPECT_THROW(CalculateDeviation({"1", "1e400"}), EOverflow);
-    EXPECT_THROW(CalculateDeviation({"1", "1e5000"}), EOverflow);
-    EXPECT_EQ(CalculateDeviation({"1", "3"})[1], "Standardabweichung: 1.4142135623731");
+    const struct {
+        const char* name;
+        Texts items;
+        const char* error;
+    } cases[] = {
+        {"infinity as a value", {"1", "1e9999"}, "EInvalidOp"},
+        {"beyond the double range", {"1", "1e400"}, "EOverflow"},
+        {"beyond the extended range", {"1", "1e5000"}, "EOverflow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing::Outcome out = testing::Run(c.items, CalculateDeviation);
+        EXPECT_EQ(out.error, c.error);
+        EXPECT_TRUE(out.lines.empty());
+    }
+    // After an error the next run is normal again.
+    EXPECT_EQ(DeviationLines({"1", "3"})[1], "Standardabweichung: 1.4142135623731");
 }
 
 }  // namespace

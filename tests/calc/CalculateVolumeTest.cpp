@@ -172,5 +172,43 @@ TEST_F(CalculateVolumeTest, ErrorsKeepTheLinesAppendedBefore) {
     EXPECT_EQ(RunVolume(VolumeDefaults()).lines.size(), 7u);
 }
 
+// Of two texts the locale reader refuses, the one read first is named, and
+// the lines appended before it stay: the titrator's fields, then the first
+// block's fields, then the largest mass.
+TEST_F(CalculateVolumeTest, TheFirstTextReadIsTheOneReported) {
+    // Both pass the test; they differ so that the message tells them apart.
+    const std::string first = "0." + std::string(4700, '0') + "1e5000";
+    const std::string second = "0." + std::string(4701, '0') + "1e5000";
+    using Field = std::string VolumeFields::*;
+    const struct {
+        const char* name;
+        Field readFirst;
+        Field readLater;
+        std::size_t linesKept;
+    } cases[] = {
+        {"concentration before titer", &VolumeFields::titratorConcentration, &VolumeFields::titer,
+         0},
+        {"titer before the smallest mass", &VolumeFields::titer, &VolumeFields::smallestMass, 0},
+        {"smallest mass before the molar mass", &VolumeFields::smallestMass,
+         &VolumeFields::molarMass, 0},
+        {"total volume before the sample volume", &VolumeFields::totalVolume,
+         &VolumeFields::sampleVolume, 0},
+        {"amount ratio before the largest mass", &VolumeFields::amountRatio,
+         &VolumeFields::largestMass, 0},
+        {"the smallest mass's block before the largest mass", &VolumeFields::largestMass, nullptr,
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VolumeFields f = VolumeDefaults();
+        f.*c.readFirst = first;
+        if (c.readLater) f.*c.readLater = second;
+        const Outcome out = RunVolume(f);
+        EXPECT_EQ(out.error, "EConvertError");
+        EXPECT_EQ(out.message, "'" + first + "' ist kein gültiger Gleitkommawert");
+        EXPECT_EQ(out.lines.size(), c.linesKept);
+    }
+}
+
 }  // namespace
 }  // namespace borvanto

@@ -35,9 +35,10 @@ constexpr unsigned short kSinglePrecisionUp = 0x087F;  // 24 bits, round up
 // ties of the rounding to decimals.
 std::vector<std::string> AllLines() {
     SetDecimalPoint('.');
-    std::vector<std::string> lines = CalculateDeviation(
-        {"10000000000000000", "1", "1", "1", "1", "-10000000000000000", "0.1", "0.2"});
+    std::vector<std::string> lines;
     const auto sink = [&](const std::string& line) { lines.push_back(line); };
+    CalculateDeviation(
+        {"10000000000000000", "1", "1", "1", "1", "-10000000000000000", "0.1", "0.2"}, sink);
     CalculateVolume(
         {"0.170", "0.300", "0.5", "106", "0.1", "1.0000", "0.100", "0.025", "Na2CO3", "HCl"}, sink);
     CalculateMass({"Na2CO3", "0.1", "106", "0.02", "0.1", "1", "0.5", "0.02"}, sink);

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "ErrorBoxText.h"
 #include "GuiTest.h"
 #include "Unit1.h"
 #include "Unit1Form.h"
@@ -167,7 +168,9 @@ class PagesTest : public QObject, guitest::FormFixture {
         borvanto::SetDecimalPoint(decimalPoint);
         std::vector<std::string> texts;
         for (const QString& v : values) texts.push_back(v.toStdString());
-        const QStringList expected = ToQt(borvanto::CalculateDeviation(texts));
+        std::vector<std::string> lines;
+        borvanto::CalculateDeviation(texts, [&](const std::string& l) { lines.push_back(l); });
+        const QStringList expected = ToQt(lines);
         guitest::Click(Get("Button5"));
         QCOMPARE(guitest::Lines(form_->Memo2), expected);
         QCOMPARE(form_->ListBox1->Count(), values.size());

@@ -89,23 +89,5 @@ TEST(CheckedOps, ErrorKindsAndMessages) {
     }
 }
 
-TEST(ErrorBoxText, FullStopAfterCharactersSortingAfterThePoint) {
-    const struct {
-        const char* message;
-        const char* shown;
-    } cases[] = {
-        {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
-        {"Gleitkommadivision durch Null", "Gleitkommadivision durch Null."},
-        {"ist ungültig!", "ist ungültig!"},
-        {"Ende.", "Ende."},
-        {"Zahl 5", "Zahl 5."},
-        {"Minus -", "Minus -"},
-        {"Komma,", "Komma,"},
-        {"Schrägstrich/", "Schrägstrich/."},
-        {"", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
-}
-
 }  // namespace
 }  // namespace borvanto

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CalcTestSupport.h"
 #include "calc/CalculateDeviation.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/FloatSettings.h"
@@ -33,7 +34,7 @@ TEST(ReferenceAccuracy, TwoPassesKeepASmallSpreadBesideALargeOffset) {
     // 3994991/63936000, deviation 0.24996843519451329636...
     const std::vector<std::string> expected = {"Mittelwert: 100000000.374625",
                                                "Standardabweichung: 0.249968435194513"};
-    EXPECT_EQ(CalculateDeviation(texts), expected);
+    EXPECT_EQ(testing::DeviationLines(texts), expected);
 
     // The one-pass formula in double: the squares add up to about 10^19, where
     // doubles lie 2048 apart, while the squared deviations add up to about 62.4.
@@ -66,7 +67,7 @@ TEST(ReferenceScale, MillionItems) {
 
     const std::vector<std::string> expected = {"Mittelwert: 2",
                                                "Standardabweichung: 1.00000050000038"};
-    EXPECT_EQ(CalculateDeviation(texts), expected);
+    EXPECT_EQ(testing::DeviationLines(texts), expected);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CalcTestSupport.h"
 #include "calc/CalculateDeviation.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/FloatSettings.h"
@@ -87,7 +88,7 @@ std::string Written(std::string text) {
     return text;
 }
 
-class NistReference : public testing::TestWithParam<NistCase> {};
+class NistReference : public ::testing::TestWithParam<NistCase> {};
 
 TEST_P(NistReference, MeanAndDeviationKeepTheirDigits) {
     ResetFloatingPoint();
@@ -99,7 +100,7 @@ TEST_P(NistReference, MeanAndDeviationKeepTheirDigits) {
     const std::string certifiedMean = Written(certified.at("mean").get<std::string>());
     const std::string certifiedSd = Written(certified.at("sd").get<std::string>());
 
-    const std::vector<std::string> lines = CalculateDeviation(texts);
+    const std::vector<std::string> lines = testing::DeviationLines(texts);
 
     const std::vector<std::string> expected = {
         "Mittelwert: " + std::string(c.mean.value_or(certifiedMean)),
@@ -107,8 +108,8 @@ TEST_P(NistReference, MeanAndDeviationKeepTheirDigits) {
     EXPECT_EQ(lines, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(StRD, NistReference, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<NistCase>& info) {
+INSTANTIATE_TEST_SUITE_P(StRD, NistReference, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<NistCase>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -1,11 +1,15 @@
 #include "Requests.h"
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "BadRequest.h"
+#include "ErrorBoxText.h"
 #include "Hex.h"
 #include "ListEditorDriver.h"
 #include "ReleaseJson.h"
@@ -65,14 +69,15 @@ void UseDecimalPoint(const json& request) {
 }
 
 // The calculation's field texts: given ones, the form's defaults for the rest.
-// Besides the calculation's own fields, "fields" may hold Edit11 and Edit16,
-// which are no input of either calculation.
+// "fields" holds the calculation's own fields and the unused ones named; any
+// other key is an unknown field.
 template <class Fields, std::size_t N>
-Fields FieldsArg(const json& request, const FieldTable<Fields, N>& table) {
+Fields FieldsArg(const json& request, const FieldTable<Fields, N>& table,
+                 std::initializer_list<std::string_view> unused = {}) {
     const json& fields = Arg(request, "fields");
     if (!fields.is_object()) throw BadRequest("\"fields\" must be an object");
     for (const auto& [key, value] : fields.items()) {
-        bool found = key == "Edit11" || key == "Edit16";
+        bool found = std::find(unused.begin(), unused.end(), key) != unused.end();
         for (const NamedField<Fields>& field : table) found = found || key == field.name;
         if (!found) throw BadRequest("unknown field \"" + key + "\"");
     }
@@ -85,34 +90,46 @@ Fields FieldsArg(const json& request, const FieldTable<Fields, N>& table) {
     });
 }
 
-// Runs a calculation that appends lines; an error keeps the lines before it.
-json RunCalculation(const std::function<std::optional<std::string>(const LineSink&)>& calculate) {
+// Runs a calculation into "lines" and "error": the lines it appended, and the
+// error that ended it, with the lines appended before it kept.
+json RunCalculation(const std::function<void(const LineSink&)>& calculate) {
     json lines = json::array();
-    json invalid = nullptr;
     json error = nullptr;
     try {
-        auto designation = calculate([&](const std::string& line) { lines.push_back(line); });
-        if (designation) invalid = *designation;
+        calculate([&](const std::string& line) { lines.push_back(line); });
     } catch (const Exception& e) {
         ResetFloatingPoint();
         error = ErrorObject(e);
     }
-    return {{"lines", lines}, {"invalid", invalid}, {"error", error}};
+    return {{"lines", lines}, {"error", error}};
+}
+
+// A titration page's calculation adds "invalid": the designation of the first
+// invalid field, or null.
+template <class Fields>
+json RunPageCalculation(const Fields& fields,
+                        std::optional<std::string> (*calculate)(const Fields&, const LineSink&)) {
+    json invalid = nullptr;
+    json response = RunCalculation([&](const LineSink& sink) {
+        if (auto designation = calculate(fields, sink)) invalid = *designation;
+    });
+    response["invalid"] = invalid;
+    return response;
 }
 
 json CalculateVolumeRequest(const json& request) {
     UseDecimalPoint(request);
-    const VolumeFields fields = FieldsArg(request, kVolumeFieldTable);
-    json response =
-        RunCalculation([&](const LineSink& sink) { return CalculateVolume(fields, sink); });
+    json response = RunPageCalculation(FieldsArg(request, kVolumeFieldTable), CalculateVolume);
     response["decimalPoint"] = std::string(1, DecimalPoint());
     return response;
 }
 
 json CalculateMassRequest(const json& request) {
     UseDecimalPoint(request);
-    const MassFields fields = FieldsArg(request, kMassFieldTable);
-    return RunCalculation([&](const LineSink& sink) { return CalculateMass(fields, sink); });
+    // The mass request's fields are the mass page's, Edit12 to Edit20, so a
+    // script may send the page whole: Edit16, the titrator's name, is accepted
+    // and not used, as the calculation does not name the titrator.
+    return RunPageCalculation(FieldsArg(request, kMassFieldTable, {"Edit16"}), CalculateMass);
 }
 
 json CalculateDeviationRequest(const json& request) {
@@ -125,12 +142,7 @@ json CalculateDeviationRequest(const json& request) {
         if (!item.is_string()) throw BadRequest("every item must be a string");
         texts.push_back(item.get<std::string>());
     }
-    json response = RunCalculation([&](const LineSink& sink) -> std::optional<std::string> {
-        for (const std::string& line : CalculateDeviation(texts)) sink(line);
-        return std::nullopt;
-    });
-    response.erase("invalid");
-    return response;
+    return RunCalculation([&](const LineSink& sink) { CalculateDeviation(texts, sink); });
 }
 
 using Handler = std::function<json(const json&)>;

@@ -1,4 +1,5 @@
-// The text of the invalid-value box that names the first invalid field.
+// The invalid-value box, which the titration pages' handlers show for the
+// first invalid field a calculation names.
 #pragma once
 
 #include <string>

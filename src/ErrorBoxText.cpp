@@ -1,3 +1,5 @@
+#include "ErrorBoxText.h"
+
 #include "numbers/Errors.h"
 
 namespace borvanto {
