@@ -2,8 +2,19 @@
 # What the scripts share, sourced from the clone's top folder:
 #   cd "$(dirname "$0")/.." && . scripts/lib.sh
 # Every helper returns its status to the caller; none sets a trap or ends the
-# script. What needs undoing has a partner that the caller puts into its own
-# EXIT trap (ci_sides_stop).
+# script, but fail, which is called for exactly that. What needs undoing has a
+# partner that the caller puts into its own EXIT trap (ci_sides_stop).
+
+# --- Messages
+
+lib_started=$SECONDS
+# step TEXT: one step of a check, with the seconds since the script began.
+step() { echo "== $* ($((SECONDS - lib_started)) s)"; }
+# fail TEXT: TEXT on stderr after the script's name; ends the script, status 1.
+fail() {
+    echo "$(basename "$0" .sh): $*" >&2
+    exit 1
+}
 
 # --- CI (.ci/run)
 
