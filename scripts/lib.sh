@@ -16,6 +16,17 @@ fail() {
     exit 1
 }
 
+# --- The project
+
+# Sets SOURCE_DATE_EPOCH to the commit's time unless it is set or this is no
+# git checkout, so that a commit gives the same time stamps in every build of
+# it. Exporting it is the caller's choice.
+source_date_epoch_from_commit() {
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
+        SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    fi
+}
+
 # --- CI (.ci/run)
 
 # ci_stage NAME COMMAND...: COMMAND run through bash (so that no stage depends
