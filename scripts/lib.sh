@@ -3,7 +3,7 @@
 #   cd "$(dirname "$0")/.." && . scripts/lib.sh
 # Every helper returns its status to the caller; none sets a trap or ends the
 # script, but fail, which is called for exactly that. What needs undoing has a
-# partner that the caller puts into its own EXIT trap (ci_sides_stop).
+# partner that the caller puts into its own EXIT trap (root_unmount, ci_sides_stop).
 
 # --- Messages
 
@@ -18,6 +18,9 @@ fail() {
 
 # --- The project
 
+# The version that CMakeLists.txt's project() gives.
+project_version() { sed -n 's/^project(BorVanto VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt; }
+
 # Sets SOURCE_DATE_EPOCH to the commit's time unless it is set or this is no
 # git checkout, so that a commit gives the same time stamps in every build of
 # it. Exporting it is the caller's choice.
@@ -25,6 +28,145 @@ source_date_epoch_from_commit() {
     if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
         SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     fi
+}
+
+# calc_answers COMMAND...: feeds one calculation to the borvanto-calc that
+# COMMAND runs (installed, in a root, under Wine) and fails, saying what it
+# answered, unless the answer is the expected one.
+calc_answers() {
+    local answer expected='{"error":null,"lines":["Mittelwert: 2,5","Standardabweichung: 1"]}'
+    answer=$(echo '{"op":"CalculateDeviation","items":["1.5","2.5","3.5"],"decimalPoint":","}' |
+        "$@" | tr -d '\r') || true
+    [ "$answer" != "$expected" ] || return 0
+    echo "$(basename "$0" .sh): borvanto-calc answered: $answer" >&2
+    echo "    expected: $expected" >&2
+    return 1
+}
+
+# --- Debian: root rights, apt, the mirror
+
+# as_root COMMAND...: COMMAND as root, through sudo unless we are root already.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Our apt runs hold this lock one at a time, so that scripts run side by side
+# (CI) find what another installed instead of meeting apt's own lock. It is
+# the user's own, so that a lock left by root does not stop another user.
+setup_lock=${TMPDIR:-/tmp}/borvanto-setup-$(id -u).lock
+
+# Prints the first Debian bookworm mirror that this machine's apt sources name
+# (deb822 files first, then one-line lists); fails when there is none. Roots
+# and the deb-src entry are made from it, so no mirror is written into the
+# project.
+debian_mirror() {
+    local file mirror
+    mirror=$(
+        for file in /etc/apt/sources.list.d/*.sources; do
+            [ -f "$file" ] || continue
+            awk 'BEGIN { RS = ""; FS = "\n" }
+                {
+                    uri = ""; deb = 0; suite = 0
+                    for (i = 1; i <= NF; i++) {
+                        if ($i ~ /^Types:.*(^|[ \t])deb([ \t]|$)/) deb = 1
+                        if ($i ~ /^Suites:.*[ \t]bookworm([ \t]|$)/) suite = 1
+                        if ($i ~ /^URIs:/) { split($i, f, /[ \t]+/); uri = f[2] }
+                    }
+                    if (deb && suite && uri != "") print uri
+                }' "$file"
+        done
+        for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+            [ -f "$file" ] || continue
+            # deb [options] URI bookworm components
+            awk '$1 == "deb" {
+                    i = 2
+                    if ($i ~ /^\[/) while ($i !~ /\]$/ && i < NF) i++
+                    if ($i ~ /\]$/) i++
+                    if ($(i + 1) == "bookworm") print $i
+                }' "$file"
+        done | grep -v -- '-security' | head -n 1
+    ) || true
+    [ -n "$mirror" ] && echo "$mirror"
+}
+
+# Makes sure apt can fetch Debian's source packages: adds a deb-src entry of
+# our own, from debian_mirror, when there is none yet.
+deb_src_ensure() {
+    local list=/etc/apt/sources.list.d/borvanto-deb-src.sources mirror
+    [ ! -f "$list" ] || return 0
+    mirror=$(debian_mirror) || {
+        echo "$(basename "$0" .sh): no Debian bookworm mirror in this machine's apt sources" >&2
+        return 1
+    }
+    printf '%s\n' "Types: deb-src" "URIs: $mirror" "Suites: bookworm" "Components: main" \
+        "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+        as_root tee "$list" >/dev/null
+    (
+        exec 8>"$setup_lock"
+        flock 8
+        as_root apt-get update -qq >&2
+    )
+}
+
+# --- A fresh Debian 12 root, and running in it
+
+# make_root ROOT LOG: a minimal Debian 12 (debootstrap --variant=minbase
+# bookworm) in the empty folder ROOT, debootstrap's output in LOG. How this
+# machine resolves names and reaches the mirror (proxies, validity settings)
+# holds in the root too; nothing of it is written into the project.
+make_root() {
+    local root=$1 log=$2 mirror started=$SECONDS
+    mirror=$(debian_mirror) || {
+        echo "$(basename "$0" .sh): no Debian mirror found in this machine's apt sources" >&2
+        return 1
+    }
+    command -v debootstrap >/dev/null || scripts/setup.sh debootstrap || {
+        echo "$(basename "$0" .sh): debootstrap is missing and could not be installed from $mirror" >&2
+        return 1
+    }
+    echo "$(basename "$0" .sh): debootstrap --variant=minbase bookworm from $mirror"
+    debootstrap --variant=minbase bookworm "$root" "$mirror" >"$log" 2>&1 || {
+        tail -n 30 "$log" >&2
+        echo "$(basename "$0" .sh): debootstrap failed (mirror $mirror unreachable?); see $log" >&2
+        return 1
+    }
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    grep -ls 'Acquire::' /etc/apt/apt.conf.d/* | xargs -r cp -t "$root/etc/apt/apt.conf.d/"
+    echo "$(basename "$0" .sh): root made in $((SECONDS - started)) s"
+}
+
+# root_mount ROOT: what programs in ROOT expect of the kernel: /proc, /sys,
+# this machine's /dev with its terminals (/dev/ptmx and /dev/pts alike), an
+# own /dev/shm. root_unmount undoes every such mount, the last first.
+root_mounts=()
+root_mount() {
+    local root=$1 what
+    for what in proc sys dev dev/pts dev/shm; do
+        mkdir -p "$root/$what"
+        case $what in
+            proc) mount -t proc proc "$root/proc" ;;
+            sys) mount -t sysfs sysfs "$root/sys" ;;
+            dev | dev/pts) mount --bind "/$what" "$root/$what" ;;
+            dev/shm) mount -t tmpfs shm "$root/dev/shm" ;;
+        esac || return 1
+        root_mounts+=("$root/$what")
+    done
+}
+root_unmount() {
+    local i
+    for ((i = ${#root_mounts[@]} - 1; i >= 0; i--)); do
+        umount "${root_mounts[i]}" 2>/dev/null || umount -l "${root_mounts[i]}" 2>/dev/null || true
+    done
+    root_mounts=()
+}
+
+# in_root ROOT [NAME=VALUE...] COMMAND...: COMMAND in ROOT with the clean
+# environment of a login there, plus NAME=VALUE.
+in_root() {
+    local root=$1
+    shift
+    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
 # --- CI (.ci/run)

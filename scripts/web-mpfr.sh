@@ -11,12 +11,14 @@
 # ~/.cache/borvanto. The build's own output goes to stderr and to logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 # shellcheck source=cache.sh
 . scripts/cache.sh
 # shellcheck source=web-env.sh
 . scripts/web-env.sh
 
-bash scripts/deb-src.sh
+deb_src_ensure
 newest_source() {
     apt-cache showsrc "$1" | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1
 }

@@ -11,10 +11,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 # shellcheck source=cache.sh
 . scripts/cache.sh
 
-bash scripts/deb-src.sh
+deb_src_ensure
 
 # The source version must match the host tools (moc, rcc, uic) exactly.
 # The host's own architecture: the ARM build installs qt6-base-dev:arm64 beside it.
