@@ -30,6 +30,8 @@
 # Without targets it builds everything the configuration holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
 profile="${1:?usage: scripts/build.sh release|sanitize|software|clang|aarch64|aarch64-core|windows|windows-core|web|fuzz|package [TARGET...]}"
 shift
@@ -96,8 +98,7 @@ case "$profile" in
         # MPFR prefix changes with its key.
         dir=build-web
         mpfr=$(scripts/web-mpfr.sh)
-        # shellcheck source=web-env.sh
-        . scripts/web-env.sh
+        emscripten_env
         configure=(env PKG_CONFIG_LIBDIR="$mpfr/lib/pkgconfig" PKG_CONFIG_PATH= emcmake)
         options=(-U'*MPFR*' -DCMAKE_FIND_ROOT_PATH="$mpfr"
             -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)"

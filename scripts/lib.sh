@@ -169,6 +169,51 @@ in_root() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
+# --- The cache of libraries built outside the clone (Qt and GoogleTest for
+# Windows, MPFR for WebAssembly): $BORVANTO_CACHE, else
+# $XDG_CACHE_HOME/borvanto, else ~/.cache/borvanto. Each build is kept under
+# a key, a digest of what shapes it (version, options, compiler), so that a
+# change to any of these builds it afresh beside the old one.
+
+# cache_key < KEY-MATERIAL: prints the key.
+cache_key() { sha256sum | cut -c1-16; }
+
+# cache_ready NAME VERSION PLATFORM KEY: sets prefix, where the finished build
+# lives. Takes the key's lock, held on descriptor 9 until the calling script
+# ends, so that a second run for the same key waits for the first and takes
+# its result rather than building in the same folders. True when the build is
+# complete. Otherwise work is an empty folder to build in; install into
+# "$prefix.partial", then cache_done: only a complete build is renamed into
+# place.
+cache_ready() {
+    local cache=${BORVANTO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/borvanto}
+    prefix=$cache/$1-$2-$3-$4
+    mkdir -p "$cache"
+    exec 9>"$cache/$1-$3-$4.lock"
+    flock 9
+    [ ! -f "$prefix/.complete" ] || return 0
+    work=$cache/$1-$3-build-$4
+    rm -rf "$work" "$prefix.partial"
+    mkdir -p "$work"
+    return 1
+}
+
+# cache_done NOTE: marks the build complete, renames it into place and
+# prints its prefix.
+cache_done() {
+    echo "$1" >"$prefix.partial/.complete"
+    mv "$prefix.partial" "$prefix"
+    rm -rf "$work"
+    echo "$prefix"
+}
+
+# --- Emscripten
+
+# Debian's python3, which Debian's Emscripten is made for, rather than
+# whatever python3 comes first on the PATH; Debian's JavaScript modules,
+# which its tools load, also under a node that is not Debian's.
+emscripten_env() { export EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs; }
+
 # --- CI (.ci/run)
 
 # ci_stage NAME COMMAND...: COMMAND run through bash (so that no stage depends
