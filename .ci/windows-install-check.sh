@@ -27,8 +27,8 @@ export BORVANTO_WINEPREFIX=$PWD/$dir/wine-install
 wine_run=$dir/wine-run.sh
 "$wine_run" wineserver -k 2>/dev/null || true
 rm -rf "$BORVANTO_WINEPREFIX"
-. scripts/wine-session.sh
-wine_session "$wine_run"
+trap wine_session_end EXIT
+wine_session_start "$wine_run"
 
 installed=$BORVANTO_WINEPREFIX/drive_c/Program\ Files/Qarvel\ BorVanto
 # The installer is per machine (ALLUSERS=1), for which Windows puts the entry

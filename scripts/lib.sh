@@ -3,7 +3,8 @@
 #   cd "$(dirname "$0")/.." && . scripts/lib.sh
 # Every helper returns its status to the caller; none sets a trap or ends the
 # script, but fail, which is called for exactly that. What needs undoing has a
-# partner that the caller puts into its own EXIT trap (root_unmount, ci_sides_stop).
+# partner that the caller puts into its own EXIT trap (wine_session_end,
+# root_unmount, ci_sides_stop).
 
 # --- Messages
 
@@ -29,6 +30,10 @@ source_date_epoch_from_commit() {
         SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     fi
 }
+
+# run_tests DIR: every test of the build in DIR. A build that holds no test
+# is a failure, not a pass.
+run_tests() { ctest --test-dir "$1" --output-on-failure --no-tests=error -j "$(nproc)"; }
 
 # calc_answers COMMAND...: feeds one calculation to the borvanto-calc that
 # COMMAND runs (installed, in a root, under Wine) and fails, saying what it
@@ -213,6 +218,43 @@ cache_done() {
 # whatever python3 comes first on the PATH; Debian's JavaScript modules,
 # which its tools load, also under a node that is not Debian's.
 emscripten_env() { export EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs; }
+
+# --- Wine
+
+# wine_session_start WINE_RUN: WINE_RUN is a build's wine-run.sh (its Wine
+# prefix). Starts a virtual display of its own (a Wine session begun without
+# a display shows no window later) and one Wine session kept until
+# wine_session_end (wineserver -p: no Wine start-up per program), none left
+# from an earlier run; makes the prefix, or brings it up to date, in it.
+wine_session_start() {
+    local _ display
+    wine_session_run=$1
+    wine_session_display=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$wine_session_display" \
+        2>/dev/null &
+    wine_session_xvfb=$!
+    for _ in $(seq 100); do
+        [ -s "$wine_session_display" ] && break
+        sleep 0.1
+    done
+    [ -s "$wine_session_display" ] || {
+        echo "$(basename "$0" .sh): Xvfb did not start" >&2
+        return 1
+    }
+    display=$(cat "$wine_session_display")
+    export DISPLAY=":$display"
+
+    "$wine_session_run" wineserver -k 2>/dev/null || true
+    "$wine_session_run" wineserver -w 2>/dev/null || true
+    "$wine_session_run" wineserver -p
+    "$wine_session_run" wineboot -i >/dev/null 2>&1
+}
+# Ends the Wine session and its display; harmless when none was started.
+wine_session_end() {
+    [ -z "${wine_session_run:-}" ] || "$wine_session_run" wineserver -k 2>/dev/null || true
+    [ -z "${wine_session_xvfb:-}" ] || kill "$wine_session_xvfb" 2>/dev/null || true
+    rm -f "${wine_session_display:-}"
+}
 
 # --- CI (.ci/run)
 
