@@ -280,10 +280,10 @@ ci_stage() {
 # sides have ended. Fails if any stage failed.
 ci_side_pids=()
 ci_run() {
-    local row side name sides=() started i failed=0
+    local row side sides=() started i failed=0
     local -A stages=()
     for row in "$@"; do
-        IFS='|' read -r side name _ <<<"$row"
+        IFS='|' read -r side _ <<<"$row"
         read -r side <<<"$side"
         if [ "$side" = - ]; then
             ci_row_stage "$row" || return
