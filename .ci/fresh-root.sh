@@ -17,6 +17,8 @@
 # sources when the stage runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 top=$PWD
 install_package=0
 windows=0
@@ -39,35 +41,9 @@ if [ "$windows" = 1 ] && [ "${1:-}" = "--no-window" ]; then
 fi
 root="${1:-$root_default}"
 
-fail() {
-    echo "fresh-root: $*" >&2
-    exit 1
-}
-
 [ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap and chroot)"
 commit=$(git rev-parse HEAD)
-
-mirror=$(bash scripts/debian-mirror.sh) || true
-[ -n "$mirror" ] || fail "no Debian mirror found in this machine's apt sources"
-
-if ! command -v debootstrap >/dev/null; then
-    scripts/setup.sh debootstrap ||
-        fail "debootstrap is missing and could not be installed from $mirror"
-fi
-
-mounts=()
-cleanup() {
-    local i
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-        umount -l "${mounts[i]}" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-bind() {
-    mkdir -p "$root$2"
-    mount "${@:3}" --bind "$1" "$root$2"
-    mounts+=("$root$2")
-}
+trap root_unmount EXIT
 
 # A root left mounted by a killed run is unmounted before it is removed, and
 # the removal never leaves the root's own file system.
@@ -75,16 +51,7 @@ grep -o " $root/[^ ]*" /proc/mounts | sort -r | xargs -r -n 1 umount -l || true
 if grep -q " $root/" /proc/mounts; then fail "$root is still mounted"; fi
 rm -rf --one-file-system "$root" "$root".*.log
 mkdir -p "$root"
-started=$SECONDS
-echo "fresh-root: debootstrap --variant=minbase bookworm from $mirror"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
-    fail "debootstrap failed (mirror $mirror unreachable?); see $root.debootstrap.log"
-echo "fresh-root: root made in $((SECONDS - started)) s"
-
-# How this machine reaches the mirror (proxies, validity settings) holds in
-# the root too; nothing of it is written into the project.
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-grep -ls 'Acquire::' /etc/apt/apt.conf.d/* | xargs -r cp -t "$root/etc/apt/apt.conf.d/"
+make_root "$root" "$root.debootstrap.log"
 
 if [ "$install_package" = 1 ]; then
     started=$SECONDS
@@ -92,27 +59,17 @@ if [ "$install_package" = 1 ]; then
     echo "fresh-root: package installed, checked and purged in $((SECONDS - started)) s"
 fi
 
-mount -t proc proc "$root/proc" && mounts+=("$root/proc")
-mount -t sysfs sysfs "$root/sys" && mounts+=("$root/sys")
-bind /dev /dev
-bind /dev/pts /dev/pts
-mkdir -p "$root/dev/shm"
-mount -t tmpfs shm "$root/dev/shm" && mounts+=("$root/dev/shm")
+root_mount "$root"
 # The commit under test travels as a bundle, so that any checkout (a clone,
 # a worktree) can be the origin.
 git bundle create -q "$root/tmp/commit.bundle" HEAD
 
-in_root() {
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-}
-
 started=$SECONDS
-in_root bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+in_root "$root" bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends git ca-certificates >/tmp/git.log 2>&1 ||
     { cat /tmp/git.log; exit 1; }' || fail "could not install git in the root"
-in_root git -c advice.detachedHead=false clone -q /tmp/commit.bundle /root/borvanto
-in_root git -C /root/borvanto checkout -q "$commit"
+in_root "$root" git -c advice.detachedHead=false clone -q /tmp/commit.bundle /root/borvanto
+in_root "$root" git -C /root/borvanto checkout -q "$commit"
 rm -f "$root/tmp/commit.bundle"
 echo "fresh-root: git and clone of $commit in $((SECONDS - started)) s"
 
@@ -127,14 +84,14 @@ tests_pass() {
 
 if [ "$windows" = 1 ]; then
     started=$SECONDS
-    in_root bash -c "cd /root/borvanto && scripts/windows.sh$windows_args" >"$root.windows.log" 2>&1 || {
+    in_root "$root" bash -c "cd /root/borvanto && scripts/windows.sh$windows_args" >"$root.windows.log" 2>&1 || {
         tail -n 60 "$root.windows.log"
         fail "scripts/windows.sh failed; see $root.windows.log"
     }
     grep -h 'built in' "$root.windows.log" || true
     echo "fresh-root: scripts/windows.sh in $((SECONDS - started)) s"
     started=$SECONDS
-    in_root bash -c "cd /root/borvanto && scripts/test.sh --windows$windows_args" \
+    in_root "$root" bash -c "cd /root/borvanto && scripts/test.sh --windows$windows_args" \
         >"$root.test-windows.log" 2>&1 || {
         tail -n 60 "$root.test-windows.log"
         fail "scripts/test.sh --windows failed; see $root.test-windows.log"
@@ -147,7 +104,7 @@ fi
 
 started=$SECONDS
 set +e
-in_root bash -c 'cd /root/borvanto && scripts/run.sh' >"$root.run.log" 2>&1
+in_root "$root" bash -c 'cd /root/borvanto && scripts/run.sh' >"$root.run.log" 2>&1
 set -e
 tail -n 3 "$root.run.log"
 tail -n 1 "$root.run.log" | grep -q 'Kein Bildschirm gefunden' ||
@@ -155,7 +112,7 @@ tail -n 1 "$root.run.log" | grep -q 'Kein Bildschirm gefunden' ||
 echo "fresh-root: scripts/run.sh in $((SECONDS - started)) s"
 
 started=$SECONDS
-in_root bash -c 'cd /root/borvanto && scripts/test.sh' >"$root.test.log" 2>&1 || {
+in_root "$root" bash -c 'cd /root/borvanto && scripts/test.sh' >"$root.test.log" 2>&1 || {
     tail -n 60 "$root.test.log"
     fail "scripts/test.sh failed; see $root.test.log"
 }

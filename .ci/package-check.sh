@@ -6,8 +6,8 @@
 # .ci/install-check.sh's work, on the fresh root of .ci/fresh-root.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-start=$SECONDS
-step() { echo "== $* ($((SECONDS - start)) s)"; }
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
 scripts/setup.sh lintian appstream desktop-file-utils
 step "scripts/package.sh"
@@ -20,35 +20,23 @@ step "lintian"
 status=0
 tags=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || status=$?
 grep -v '^running with root privileges' <<<"$tags" || true
-if [ "$status" -ne 0 ]; then
-    echo "package-check: lintian reports errors or warnings" >&2
-    exit 1
-fi
+[ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
 
 step "file list"
-if ! diff -u .ci/package-files.txt <(dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }'); then
-    echo "package-check: the package's files differ from .ci/package-files.txt" >&2
-    exit 1
-fi
+diff -u .ci/package-files.txt <(dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }') ||
+    fail "the package's files differ from .ci/package-files.txt"
 
 step "control fields"
-version=$(sed -n 's/^project(BorVanto VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || {
-    echo "package-check: package version is not project(VERSION) $version" >&2
-    exit 1
-}
+version=$(project_version)
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+    fail "package version is not project(VERSION) $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in qt6-qpa-plugins fonts-dejavu-core fonts-liberation qt6-translations-l10n \
     libqt6widgets6 libc6; do
-    grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || {
-        echo "package-check: Depends lacks $p: $depends" >&2
-        exit 1
-    }
+    grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
-dpkg-deb -f "$deb" Maintainer | grep -Eq '^[^<]+ <[^@>]+@[^>]+>$' || {
-    echo "package-check: no maintainer with a mail address" >&2
-    exit 1
-}
+dpkg-deb -f "$deb" Maintainer | grep -Eq '^[^<]+ <[^@>]+@[^>]+>$' ||
+    fail "no maintainer with a mail address"
 
 step "desktop entry and metainfo"
 unpacked=$(mktemp -d)

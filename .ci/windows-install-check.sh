@@ -12,15 +12,11 @@
 # Runs in a Wine prefix of its own, build-windows/wine-install, made afresh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-start=$SECONDS
-step() { echo "== $* ($((SECONDS - start)) s)"; }
-fail() {
-    echo "windows-install-check: $*" >&2
-    exit 1
-}
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
 dir=build-windows
-version=$(sed -n 's/^project(BorVanto VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(project_version)
 msi=$dir/borvanto-$version-x64.msi
 [ -f "$msi" ] || fail "$msi is missing (scripts/windows.sh --package makes it)"
 older=$dir/borvanto-0.0.1-x64-upgrade-test.msi
@@ -31,8 +27,8 @@ export BORVANTO_WINEPREFIX=$PWD/$dir/wine-install
 wine_run=$dir/wine-run.sh
 "$wine_run" wineserver -k 2>/dev/null || true
 rm -rf "$BORVANTO_WINEPREFIX"
-. scripts/wine-session.sh
-wine_session "$wine_run"
+trap wine_session_end EXIT
+wine_session_start "$wine_run"
 
 installed=$BORVANTO_WINEPREFIX/drive_c/Program\ Files/Qarvel\ BorVanto
 # The installer is per machine (ALLUSERS=1), for which Windows puts the entry
@@ -71,10 +67,7 @@ done
 
 step "borvanto-calc.exe answers"
 program_dir='C:\Program Files\Qarvel BorVanto'
-answer=$(echo '{"op":"CalculateDeviation","items":["1.5","2.5","3.5"],"decimalPoint":","}' |
-    "$wine_run" "$program_dir\\borvanto-calc.exe" | tr -d '\r')
-expected='{"error":null,"lines":["Mittelwert: 2,5","Standardabweichung: 1"]}'
-[ "$answer" = "$expected" ] || fail "borvanto-calc.exe answered: $answer"
+calc_answers "$wine_run" "$program_dir\\borvanto-calc.exe" || exit 1
 "$wine_run" "$program_dir\\borvanto-calc.exe" --version | tr -d '\r' | grep -qx "borvanto-calc $version" ||
     fail "borvanto-calc.exe --version is not $version"
 

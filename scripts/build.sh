@@ -21,11 +21,19 @@
 #                                           WebAssembly with Emscripten, with the software
 #                                           extended arithmetic on the MPFR of
 #                                           scripts/web-mpfr.sh; tests run under node
+#   scripts/build.sh fuzz [TARGET...]       build-fuzz/: the libFuzzer targets, compiled with
+#                                           clang++, ASan and UBSan (scripts/fuzz.sh)
+#   scripts/build.sh package [TARGET...]    build-package/: the release program for the Debian
+#                                           package, with Debian's hardening flags and installed
+#                                           into /usr; no tests or benchmarks (scripts/package.sh;
+#                                           needs dpkg-buildflags of dpkg-dev)
 # Without targets it builds everything the configuration holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
-profile="${1:?usage: scripts/build.sh release|sanitize|software|clang|aarch64|aarch64-core|windows|windows-core|web [TARGET...]}"
+profile="${1:?usage: scripts/build.sh release|sanitize|software|clang|aarch64|aarch64-core|windows|windows-core|web|fuzz|package [TARGET...]}"
 shift
 # Options later in the list win, so a build may turn the window off.
 common=(-G Ninja -DBORVANTO_WINDOW=ON -DBORVANTO_TESTS=ON -DBORVANTO_FUZZ=OFF)
@@ -90,13 +98,31 @@ case "$profile" in
         # MPFR prefix changes with its key.
         dir=build-web
         mpfr=$(scripts/web-mpfr.sh)
-        # shellcheck source=web-env.sh
-        . scripts/web-env.sh
+        emscripten_env
         configure=(env PKG_CONFIG_LIBDIR="$mpfr/lib/pkgconfig" PKG_CONFIG_PATH= emcmake)
         options=(-U'*MPFR*' -DCMAKE_FIND_ROOT_PATH="$mpfr"
             -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)"
             -DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF -DBORVANTO_BENCH=OFF
             -DBORVANTO_WINDOW=OFF -DBORVANTO_EXTENDED=software)
+        ;;
+    fuzz)
+        # Only clang ships libFuzzer; the fuzz targets bring their own
+        # sanitizers, and the core's instrumentation with them.
+        dir=build-fuzz
+        options=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF
+            -DBORVANTO_FUZZ=ON -DBORVANTO_WINDOW=OFF -DBORVANTO_TESTS=OFF -DBORVANTO_BENCH=OFF
+            "${processor_default[@]}")
+        ;;
+    package)
+        dir=build-package
+        # Debian's hardening flags, as Debian's own package builds get them.
+        hardened=(env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get)
+        cppflags=$("${hardened[@]}" CPPFLAGS)
+        cxxflags=$("${hardened[@]}" CXXFLAGS)
+        ldflags=$("${hardened[@]}" LDFLAGS)
+        options=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBORVANTO_SANITIZE=OFF
+            -DBORVANTO_TESTS=OFF -DBORVANTO_BENCH=OFF "${processor_default[@]}"
+            -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags")
         ;;
     *)
         echo "scripts/build.sh: unknown build '$profile'" >&2

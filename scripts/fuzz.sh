@@ -24,12 +24,11 @@ scripts/setup.sh clang
 clang_major=$(clang++ -dumpversion | cut -d. -f1)
 scripts/setup.sh "libclang-rt-$clang_major-dev"
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
-    -DBORVANTO_FUZZ=ON -DBORVANTO_WINDOW=OFF -DBORVANTO_TESTS=OFF -DBORVANTO_BENCH=OFF >/dev/null
-cmake --build "$dir" --target borvanto-fuzz-numbers borvanto-fuzz-numbers-long \
-    borvanto-fuzz-calculations borvanto-fuzz-driver -j "$(nproc)"
+scripts/build.sh fuzz borvanto-fuzz-numbers borvanto-fuzz-numbers-long \
+    borvanto-fuzz-calculations borvanto-fuzz-driver
 # The comparison of the x87 unit with the software emulation exists on x86 only.
-if cmake --build "$dir" --target help | grep -q 'borvanto-fuzz-extended:'; then
+# (grep reads all of the list: a grep that stopped early could break the pipe.)
+if cmake --build "$dir" --target help | grep 'borvanto-fuzz-extended:' >/dev/null; then
     cmake --build "$dir" --target borvanto-fuzz-extended -j "$(nproc)"
 fi
 mkdir -p "$dir/artifacts"
@@ -37,12 +36,13 @@ mkdir -p "$dir/artifacts"
 # run TARGET CORPUS SEEDS [OPTIONS...]: new inputs go to the build
 # directory's CORPUS; the seeds in the repository (none: "") stay as they are.
 run() {
-    local target="$1" name="$2" seeds="$3"
+    local target="$1" name="$2" seeds=()
     local corpus="$dir/corpus-$name"
+    [ -z "$3" ] || seeds=("$3")
     shift 3
     mkdir -p "$corpus"
     echo "== $name: ${seconds}s"
-    "$dir/fuzz/borvanto-fuzz-$target" "$corpus" $seeds \
+    "$dir/fuzz/borvanto-fuzz-$target" "$corpus" "${seeds[@]}" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$dir/artifacts/" -print_final_stats=1 "$@"
 }

@@ -5,6 +5,9 @@
 # Prints one line naming what it installs, then only errors; a failed install
 # stops with apt's error.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
 packages=(
     g++ cmake ninja-build pkg-config
@@ -24,7 +27,7 @@ packages=(
 if [ "${1:-}" = "--aarch64" ]; then
     shift
     if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-        if [ "$(id -u)" -eq 0 ]; then dpkg --add-architecture arm64; else sudo dpkg --add-architecture arm64; fi
+        as_root dpkg --add-architecture arm64
     fi
     packages+=(g++-aarch64-linux-gnu qemu-user jq
                libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
@@ -56,9 +59,8 @@ if [ "${1:-}" = "--web" ]; then
 fi
 packages+=("$@")
 
-# Scripts run side by side (CI) each call this; one at a time, so that the
-# second finds what the first installed instead of meeting apt's lock.
-exec 8>"${TMPDIR:-/tmp}/borvanto-setup-$(id -u).lock"
+# One at a time: scripts run side by side (CI) each call this.
+exec 8>"$setup_lock"
 flock 8
 
 missing=()
@@ -67,13 +69,11 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing from Debian: ${missing[*]}"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! { "${sudo[@]}" apt-get update -qq &&
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+if ! { as_root apt-get update -qq &&
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
         -o Dpkg::Use-Pty=0 --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
     # apt's own error lines; the whole log when it wrote none.
     grep -E '^(E|Err):' "$log" >&2 || cat "$log" >&2

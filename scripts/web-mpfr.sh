@@ -6,25 +6,24 @@
 # building GMP. The build is cached outside the clone, keyed by the source
 # versions, the options and the compiler; only a finished install is renamed
 # into place, so an interrupted build is never taken as complete.
-#   scripts/web-mpfr.sh      prints the prefix, building MPFR first if needed
+#   scripts/web-mpfr.sh        prints the prefix, building MPFR first if needed
+#   scripts/web-mpfr.sh --key  prints the cache key only
 # The cache's root is $BORVANTO_CACHE, else $XDG_CACHE_HOME/borvanto, else
 # ~/.cache/borvanto. The build's own output goes to stderr and to logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shellcheck source=cache.sh
-. scripts/cache.sh
-# shellcheck source=web-env.sh
-. scripts/web-env.sh
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
+emscripten_env
 
-bash scripts/deb-src.sh
+deb_src_ensure
 newest_source() {
     apt-cache showsrc "$1" | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1
 }
 mpfr_version=$(newest_source mpfr4)
 gmp_version=$(newest_source gmp)
 if [ -z "$mpfr_version" ] || [ -z "$gmp_version" ]; then
-    echo "web-mpfr: apt knows no source of mpfr4 or gmp" >&2
-    exit 1
+    fail "apt knows no source of mpfr4 or gmp"
 fi
 
 # A static library only; no threads in the driver or the page, so no
@@ -44,22 +43,29 @@ gmp_h='/* mini-gmp, over which MPFR was built, stands in for GMP. */
 #endif'
 # The key: the source versions, the compiler, and this script's own text,
 # which holds the options and what is written beside the library.
-cache_claim mpfr "$mpfr_version" wasm32 < <(
+key=$({
     printf '%s\n' "$mpfr_version" "$gmp_version"
     emcc --version | sed -n 1p
     cat scripts/web-mpfr.sh
-)
+} | cache_key)
+if [ "${1:-}" = --key ]; then
+    echo "$key"
+    exit 0
+fi
+if cache_ready mpfr "$mpfr_version" wasm32 "$key"; then
+    echo "$prefix"
+    exit 0
+fi
 started=$SECONDS
 (
     cd "$work"
     # apt checked the files against the signed release; dpkg-source has no
     # keyring of the uploaders, hence --no-check.
-    apt-get source --download-only mpfr4="$mpfr_version" gmp="$gmp_version" >source.log 2>&1 &&
-        dpkg-source --no-check -x ./mpfr4_*.dsc mpfr >>source.log 2>&1 &&
-        dpkg-source --no-check -x ./gmp_*.dsc gmp >>source.log 2>&1 || {
+    { apt-get source --download-only mpfr4="$mpfr_version" gmp="$gmp_version" &&
+        dpkg-source --no-check -x ./mpfr4_*.dsc mpfr &&
+        dpkg-source --no-check -x ./gmp_*.dsc gmp; } >source.log 2>&1 || {
         cat source.log >&2
-        echo "web-mpfr: could not fetch and unpack mpfr4 $mpfr_version and gmp $gmp_version" >&2
-        exit 1
+        fail "could not fetch and unpack mpfr4 $mpfr_version and gmp $gmp_version"
     }
 )
 mkdir -p "$work/build"
@@ -69,21 +75,20 @@ mkdir -p "$work/build"
         --with-mini-gmp="$work/gmp/mini-gmp" "${options[@]}" >configure.log 2>&1
 ) || {
     tail -n 40 "$work/build/configure.log" >&2
-    echo "web-mpfr: configuring MPFR failed; the whole log is $work/build/configure.log" >&2
-    exit 1
+    fail "configuring MPFR failed; the whole log is $work/build/configure.log"
 }
 # The library alone: MPFR's tests and documentation are not needed.
 { make -C "$work/build/src" -j "$(nproc)" && make -C "$work/build/src" install; } \
     >"$work/build/build.log" 2>&1 || {
     grep -E -m 20 'error' "$work/build/build.log" >&2 || tail -n 40 "$work/build/build.log" >&2
-    echo "web-mpfr: building MPFR failed; the whole log is $work/build/build.log" >&2
-    exit 1
+    fail "building MPFR failed; the whole log is $work/build/build.log"
 }
 bits=$(grep -o -m 1 'GMP_NUMB_BITS=[0-9]*' "$work/build/src/Makefile" | cut -d= -f2)
 printf '%s\n' "$mini_gmp_addition" >>"$prefix.partial/include/mini-gmp.h"
 printf '%s\n' "${gmp_h/@BITS@/$bits}" >"$prefix.partial/include/gmp.h"
 # MPFR's own mpfr.pc names -lgmp, which mini-gmp inside libmpfr replaces.
 mkdir -p "$prefix.partial/lib/pkgconfig"
+# shellcheck disable=SC2016 # ${prefix} and the like are pkg-config's
 printf '%s\n' "prefix=$prefix" 'libdir=${prefix}/lib' 'includedir=${prefix}/include' '' \
     'Name: mpfr' 'Description: MPFR over mini-gmp, for WebAssembly' \
     "Version: ${mpfr_version%%-*}" 'Libs: -L${libdir} -lmpfr' 'Cflags: -I${includedir} -DMPFR_USE_MINI_GMP' \

@@ -8,10 +8,12 @@
 # that a newer one replaces it. --output names the installer file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 dir=build-windows
 stage=$dir/stage
 
-version=$(sed -n 's/^project(BorVanto VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(project_version)
 archive=1
 output=""
 while [ $# -gt 0 ]; do
@@ -26,9 +28,7 @@ output=${output:-$dir/borvanto-$version-x64.msi}
 cmake --build "$dir" --target borvanto_windows_stage >/dev/null
 
 # Same time stamps, and so the same archive, for the same commit.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
-    SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)"
-fi
+source_date_epoch_from_commit
 find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
 
 # One component per file, its GUID derived from the file's path in the

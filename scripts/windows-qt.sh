@@ -1,33 +1,20 @@
 #!/usr/bin/env bash
 # Builds Qt 6 for 64-bit Windows (MinGW-w64) from Debian's own qt6-base
 # source, the same version as the host tools of qt6-base-dev, and prints the
-# prefix it is installed in. The build is cached outside the clone, keyed by
-# the source package's version and the configure options, so a second run
-# reuses it; only a finished install is ever renamed into place, so an
-# interrupted build is never taken as complete.
+# prefix it is installed in. The build is cached outside the clone, under
+# the source's version and a key made of the configure options, the
+# toolchain file, our patches and the compiler, so a second run reuses it;
+# only a finished install is ever renamed into place, so an interrupted build
+# is never taken as complete.
 #   scripts/windows-qt.sh        prints the prefix, building Qt first if needed
+#   scripts/windows-qt.sh --key  prints the cache key only
 # The cache's root is $BORVANTO_CACHE, else $XDG_CACHE_HOME/borvanto, else
 # ~/.cache/borvanto. The build's own output goes to stderr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 repo=$PWD
-# shellcheck source=cache.sh
-. scripts/cache.sh
-
-bash scripts/deb-src.sh
-
-# The source version must match the host tools (moc, rcc, uic) exactly.
-# The host's own architecture: the ARM build installs qt6-base-dev:arm64 beside it.
-host_version=$(dpkg-query -W -f='${Version}' "qt6-base-dev:$(dpkg --print-architecture)")
-source_version=$(apt-cache showsrc qt6-base | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1)
-if [ -z "$source_version" ]; then
-    echo "windows-qt: apt knows no source of qt6-base" >&2
-    exit 1
-fi
-if [ "$host_version" != "$source_version" ]; then
-    echo "windows-qt: qt6-base-dev is $host_version but the source is $source_version" >&2
-    exit 1
-fi
 
 # Only the modules the project uses (Core, Gui, Widgets, Test, Network for
 # the exit test); the windows and offscreen platform plugins. direct2d stays
@@ -45,22 +32,39 @@ options=(
     -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF
     -DFEATURE_direct2d=ON
 )
-# Our fixes to Debian's source, applied in order; part of the key.
+# Our fixes to Debian's source, applied in order.
 patches=(scripts/qt-patches/*.patch)
-cache_claim qt "$source_version" mingw64 < <(
+key=$({
     printf '%s\n' "${options[@]}"
     cat cmake/x86_64-w64-mingw32.cmake "${patches[@]}"
-    x86_64-w64-mingw32-g++-posix --version | head -n 1
-)
+    x86_64-w64-mingw32-g++-posix --version | sed -n 1p
+} | cache_key)
+if [ "${1:-}" = --key ]; then
+    echo "$key"
+    exit 0
+fi
+
+deb_src_ensure
+# The source version must match the host tools (moc, rcc, uic) exactly.
+# The host's own architecture: the ARM build installs qt6-base-dev:arm64 beside it.
+host_version=$(dpkg-query -W -f='${Version}' "qt6-base-dev:$(dpkg --print-architecture)")
+source_version=$(apt-cache showsrc qt6-base | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1)
+[ -n "$source_version" ] || fail "apt knows no source of qt6-base"
+[ "$host_version" = "$source_version" ] ||
+    fail "qt6-base-dev is $host_version but the source is $source_version"
+
+if cache_ready qt "$source_version" mingw64 "$key"; then
+    echo "$prefix"
+    exit 0
+fi
 (
     cd "$work"
     # apt checked the files against the signed release; dpkg-source has no
     # keyring of the uploaders, hence --no-check.
-    apt-get source --download-only qt6-base="$source_version" >source.log 2>&1 &&
-        dpkg-source --no-check -x ./qt6-base_*.dsc source >>source.log 2>&1 || {
+    { apt-get source --download-only qt6-base="$source_version" &&
+        dpkg-source --no-check -x ./qt6-base_*.dsc source; } >source.log 2>&1 || {
         cat source.log >&2
-        echo "windows-qt: could not fetch and unpack the source of qt6-base $source_version" >&2
-        exit 1
+        fail "could not fetch and unpack the source of qt6-base $source_version"
     }
 )
 for p in "${patches[@]}"; do
@@ -72,13 +76,11 @@ cmake -G Ninja -S "$work/source" -B "$work/build" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_INSTALL_PREFIX="$prefix.partial" "${options[@]}" >"$work/configure.log" 2>&1 || {
     tail -n 40 "$work/configure.log" >&2
-    echo "windows-qt: configuring Qt failed; the whole log is $work/configure.log" >&2
-    exit 1
+    fail "configuring Qt failed; the whole log is $work/configure.log"
 }
 cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 || {
     grep -E -m 20 'error|Error' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2
-    echo "windows-qt: building Qt failed; the whole log is $work/build.log" >&2
-    exit 1
+    fail "building Qt failed; the whole log is $work/build.log"
 }
 cmake --install "$work/build" >"$work/install.log" 2>&1
 echo "windows-qt: Qt $source_version for Windows built in $((SECONDS - started)) s" >&2
