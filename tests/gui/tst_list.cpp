@@ -10,8 +10,37 @@
 #include <QTabWidget>
 
 #include "GuiTest.h"
+#include "ListContract.h"
 #include "Unit1.h"
 #include "platform/ListBox.h"
+
+namespace {
+
+using borvanto::platform::ListBox;
+
+// The window's list page as the cases of the list editor's rules drive and
+// read it: its own view of ListBox1, Edit11 and Label18, the handlers'
+// editing state, and the controls themselves for what the user does and sees.
+class WindowPage : public borvanto::listcontract::Page {
+  public:
+    WindowPage(TForm1& form, ListBox* list, QLineEdit* field, QLabel* warning)
+        : form_(form), list_(list), field_(field), warning_(warning) {}
+
+    borvanto::ListView& View() override { return form_.ListPage(); }
+    borvanto::ListEditState& State() override { return Unit1ListState(); }
+    void Select(int index) override { list_->Select(index); }
+    bool WarningShown() const override { return warning_->isVisible(); }
+    void FocusElsewhere() override { list_->setFocus(); }
+    bool FieldFocused() const override { return field_->hasFocus(); }
+
+  private:
+    TForm1& form_;
+    ListBox* list_;
+    QLineEdit* field_;
+    QLabel* warning_;
+};
+
+}  // namespace
 
 class ListTest : public QObject, guitest::FormFixture {
     Q_OBJECT
@@ -116,10 +145,26 @@ class ListTest : public QObject, guitest::FormFixture {
   private slots:
     void initTestCase() { guitest::QuietPlatformNotes(); }
     void init() {
-        QVERIFY(OpenForm());
+        QVERIFY(OpenForm(true));
         ShowPage("TabSheet2");
     }
     void cleanup() { QVERIFY(CloseForm()); }
+
+    // The list editor's rules, case by case as for the window-free list.
+    void editorRules_data() {
+        QTest::addColumn<int>("index");
+        const auto& cases = borvanto::listcontract::Cases();
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            QTest::newRow(cases[i].name.c_str()) << static_cast<int>(i);
+        }
+    }
+    void editorRules() {
+        QFETCH(int, index);
+        WindowPage page(*form_, form_->ListBox1, form_->Edit11, form_->Label18);
+        const std::string differences = borvanto::listcontract::Run(
+            page, borvanto::listcontract::Cases().at(static_cast<std::size_t>(index)));
+        QVERIFY2(differences.empty(), differences.c_str());
+    }
 
     void sessions_data() {
         QTest::addColumn<QStringList>("steps");
