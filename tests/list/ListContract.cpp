@@ -1,5 +1,6 @@
 #include "ListContract.h"
 
+#include <exception>
 #include <sstream>
 #include <utility>
 
@@ -377,7 +378,9 @@ std::string Run(Page& page, const Case& c) {
 
     std::optional<std::string> copied;
     bool overflow = false;
-    for (const Step& step : c.steps) {
+    std::string broken;  // a step that threw anything but an overflow
+    for (std::size_t i = 0; i < c.steps.size() && broken.empty(); ++i) {
+        const Step& step = c.steps[i];
         try {
             switch (step.kind) {
                 case Step::Kind::Type:
@@ -418,6 +421,10 @@ std::string Run(Page& page, const Case& c) {
             // The program reports it in a box and goes on.
             overflow = true;
             ResetFloatingPoint();
+        } catch (const std::exception& e) {
+            // An editor that asks the view for an item it does not hold, say;
+            // the steps after it would tell nothing more.
+            broken = "step " + std::to_string(i + 1) + " threw: " + e.what() + "\n";
         }
     }
 
@@ -425,6 +432,7 @@ std::string Run(Page& page, const Case& c) {
     for (int i = 0; i < view.Count(); ++i) items.push_back(view.Item(i));
     const End& e = c.end;
     std::ostringstream out;
+    out << broken;
     Compare(out, "items", e.items, items);
     Compare(out, "selected", e.selected, view.Selected());
     Compare(out, "field", e.field, view.Field());
