@@ -210,24 +210,35 @@ class ListTest : public QObject, guitest::FormFixture {
     // Each way of pasting into Edit11 offers the text to the editor: a
     // column goes to the list, and what was typed and not yet taken stays in
     // the field, also when part of it was selected (only a text selected
-    // whole is replaced); a text without a line break goes into the field as
-    // typed.
+    // whole is replaced); a refused line is left selected in the field for
+    // mending. A text without a line break goes into the field as typed.
     void pastingReachesTheEditor_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("selectFirst");  // characters of "typed" selected beforehand
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("selected");  // Edit11's selected text afterwards
+        QTest::addColumn<bool>("warning");
         using L = QStringList;
         for (const char* how : {"ctrl+v", "shift+insert", "menu"}) {
             QTest::addRow("a column, %s", how) << how << 0 << "2\n3.5\n1e2\n"
-                                               << L{"1", "2", "3.5", "1e2"} << "typed";
+                                               << L{"1", "2", "3.5", "1e2"} << "typed"
+                                               << "" << false;
         }
         QTest::newRow("a column, typed text selected in part") << "ctrl+v" << 2 << "2\n3\n"
-                                                               << L{"1", "2", "3"} << "typed";
-        QTest::newRow("one value, ctrl+v") << "ctrl+v" << 0 << "2.5" << L{"1"} << "typed2.5";
-        QTest::newRow("one value, menu") << "menu" << 0 << "2.5" << L{"1"} << "typed2.5";
-        QTest::newRow("only blank lines, ctrl+v") << "ctrl+v" << 0 << " \n\n" << L{"1"} << "typed";
+                                                               << L{"1", "2", "3"} << "typed"
+                                                               << "" << false;
+        QTest::newRow("a column with a refused line") << "ctrl+v" << 0 << "2\n0,5\n4\n"
+                                                      << L{"1"} << "0,5"
+                                                      << "0,5" << true;
+        QTest::newRow("one value, ctrl+v") << "ctrl+v" << 0 << "2.5" << L{"1"} << "typed2.5"
+                                           << "" << false;
+        QTest::newRow("one value, menu") << "menu" << 0 << "2.5" << L{"1"} << "typed2.5"
+                                         << "" << false;
+        QTest::newRow("only blank lines, ctrl+v") << "ctrl+v" << 0 << " \n\n"
+                                                  << L{"1"} << "typed"
+                                                  << "" << false;
     }
     void pastingReachesTheEditor() {
         QFETCH(QString, how);
@@ -235,6 +246,8 @@ class ListTest : public QObject, guitest::FormFixture {
         QFETCH(QString, clip);
         QFETCH(QStringList, items);
         QFETCH(QString, field);
+        QFETCH(QString, selected);
+        QFETCH(bool, warning);
         Enter("1");
         guitest::Type(Field(), "typed");
         if (selectFirst > 0) Field()->setSelection(0, selectFirst);
@@ -243,7 +256,8 @@ class ListTest : public QObject, guitest::FormFixture {
         if (QTest::currentTestFailed()) return;
         QCOMPARE(Items(), items);
         QCOMPARE(Field()->text(), field);
-        QVERIFY(!Warning()->isVisible());
+        QCOMPARE(Field()->selectedText(), selected);
+        QCOMPARE(Warning()->isVisible(), warning);
     }
 
     // The last pasted value is in view, however long the column.
