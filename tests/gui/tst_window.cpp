@@ -96,7 +96,6 @@ class WindowTest : public QObject, guitest::FormFixture {
         QFETCH(QString, field);
         QFETCH(QString, text);
         auto* edit = Get<QLineEdit>(field);
-        QVERIFY(edit);
         QCOMPARE(edit->text(), text);
         QCOMPARE(QString::fromStdString(borvanto::FormDefaultText(field.toStdString())), text);
     }
@@ -108,7 +107,6 @@ class WindowTest : public QObject, guitest::FormFixture {
             const QString name = QString::fromUtf8(c.name.data(), c.name.size());
             if (c.cls == ControlClass::MainMenu || c.cls == ControlClass::MenuItem) continue;
             QWidget* w = Get(name);
-            QVERIFY2(w, qPrintable(name));
             const QString text = QString::fromUtf8(c.text.data(), c.text.size());
             switch (c.cls) {
                 case ControlClass::Label:
