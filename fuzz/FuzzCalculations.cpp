@@ -9,13 +9,12 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "FuzzChecks.h"
 #include "ListEditor.h"
 #include "MemoryListView.h"
 #include "Unit1Form.h"
@@ -29,20 +28,13 @@
 
 namespace {
 
+using borvanto::fuzz::Expect;
+
 constexpr std::size_t kMaxText = 48;
 constexpr int kMaxItems = 24;
 constexpr int kMaxActions = 48;
 // Every result line starts with at least this much fixed text.
 constexpr std::size_t kLabel = 12;
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "\nproperty violated: %s\n", what);
-    std::abort();
-}
-
-void Expect(bool holds, const char* what) {
-    if (!holds) Fail(what);
-}
 
 // The state every run starts from, as in a fresh process.
 void FreshState(char point) {
