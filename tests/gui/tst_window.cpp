@@ -105,11 +105,13 @@ class WindowTest : public QObject, guitest::FormFixture {
     // parent, at its designed place, with its text, font and flags.
     void controlsAsDescribed() {
         for (const ControlDesc& c : borvanto::form::Form1Controls()) {
-            const QString name = QString::fromUtf8(c.name.data(), c.name.size());
+            const QString name =
+                QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
             if (c.cls == ControlClass::MainMenu || c.cls == ControlClass::MenuItem) continue;
             QWidget* w = Get(name);
             QVERIFY2(w, qPrintable(name));
-            const QString text = QString::fromUtf8(c.text.data(), c.text.size());
+            const QString text =
+                QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size()));
             switch (c.cls) {
                 case ControlClass::Label:
                     QCOMPARE(qobject_cast<QLabel*>(w)->text(), text);
@@ -142,7 +144,8 @@ class WindowTest : public QObject, guitest::FormFixture {
                     break;
             }
             if (c.cls == ControlClass::TabSheet || c.cls == ControlClass::PageControl) continue;
-            const QString parent = QString::fromUtf8(c.parent.data(), c.parent.size());
+            const QString parent =
+                QString::fromUtf8(c.parent.data(), static_cast<qsizetype>(c.parent.size()));
             QCOMPARE(w->parentWidget()->objectName(), parent);
             // Left and top as designed (Button1 and Button5 follow the right edge).
             QCOMPARE(w->y(), c.top);
