@@ -206,7 +206,8 @@ ListRun RunList(const std::vector<Action>& actions, char point) {
             if (!Accepted(field)) {
                 Expect(view.items == before && view.warning, "Enter took a refused value");
             } else if (wasEditing) {
-                Expect(view.items.size() == before.size() && view.items[editIndex] == field,
+                Expect(view.items.size() == before.size() &&
+                           view.items[static_cast<std::size_t>(editIndex)] == field,
                        "Enter after Bearbeiten did not store over the edited item");
             } else {
                 Expect(view.items.size() == before.size() + 1 && view.items.back() == field,
