@@ -47,7 +47,7 @@ std::vector<std::string> MeasuredValues(std::size_t count) {
 }
 
 void SetItems(benchmark::State& state, std::size_t items) {
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * items));
+    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(items));
     state.counters["per_item"] = benchmark::Counter(
         static_cast<double>(items),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

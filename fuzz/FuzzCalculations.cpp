@@ -9,13 +9,12 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "FuzzChecks.h"
 #include "ListEditor.h"
 #include "MemoryListView.h"
 #include "Unit1Form.h"
@@ -29,20 +28,13 @@
 
 namespace {
 
+using borvanto::fuzz::Expect;
+
 constexpr std::size_t kMaxText = 48;
 constexpr int kMaxItems = 24;
 constexpr int kMaxActions = 48;
 // Every result line starts with at least this much fixed text.
 constexpr std::size_t kLabel = 12;
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "\nproperty violated: %s\n", what);
-    std::abort();
-}
-
-void Expect(bool holds, const char* what) {
-    if (!holds) Fail(what);
-}
 
 // The state every run starts from, as in a fresh process.
 void FreshState(char point) {
@@ -214,7 +206,8 @@ ListRun RunList(const std::vector<Action>& actions, char point) {
             if (!Accepted(field)) {
                 Expect(view.items == before && view.warning, "Enter took a refused value");
             } else if (wasEditing) {
-                Expect(view.items.size() == before.size() && view.items[editIndex] == field,
+                Expect(view.items.size() == before.size() &&
+                           view.items[static_cast<std::size_t>(editIndex)] == field,
                        "Enter after Bearbeiten did not store over the edited item");
             } else {
                 Expect(view.items.size() == before.size() + 1 && view.items.back() == field,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AnswerLine.h"
+#include "FuzzChecks.h"
 #include "numbers/FloatSettings.h"
 
 namespace {
@@ -27,10 +28,12 @@ const char* const kProbes[] = {
 };
 std::vector<std::string> probeAnswers;
 
-[[noreturn]] void Fail(const char* what, std::string_view line, const std::string& response) {
-    std::fprintf(stderr, "\nproperty violated: %s\nresponse: %s\n", what, response.c_str());
-    std::fprintf(stderr, "line (%zu bytes)\n", line.size());
-    std::abort();
+// libFuzzer keeps the line itself; the report shows its length and the answer.
+[[noreturn]] void FailLine(const char* what, std::string_view line, const std::string& response) {
+    borvanto::fuzz::Fail(what, [&] {
+        std::fprintf(stderr, "response: %s\n", response.c_str());
+        std::fprintf(stderr, "line (%zu bytes)\n", line.size());
+    });
 }
 
 }  // namespace
@@ -49,18 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string response = borvanto::driver::AnswerLine(line);
     if (response.find('\n') != std::string::npos)
-        Fail("a line feed in the response", line, response);
+        FailLine("a line feed in the response", line, response);
     nlohmann::json parsed = nlohmann::json::parse(response, nullptr, false);
-    if (!parsed.is_object()) Fail("the response is no JSON object", line, response);
+    if (!parsed.is_object()) FailLine("the response is no JSON object", line, response);
     if (parsed.contains("error") && parsed["error"].is_object() &&
         parsed["error"].value("class", "") == "BadRequest" &&
         parsed["error"].value("message", "").empty())
-        Fail("a BadRequest without a message", line, response);
+        FailLine("a BadRequest without a message", line, response);
 
     if (borvanto::driver::AnswerLine(line) != response)
-        Fail("the same line is answered differently the second time", line, response);
+        FailLine("the same line is answered differently the second time", line, response);
     for (std::size_t i = 0; i < probeAnswers.size(); ++i)
         if (borvanto::driver::AnswerLine(kProbes[i]) != probeAnswers[i])
-            Fail("a later request is answered differently", line, response);
+            FailLine("a later request is answered differently", line, response);
     return 0;
 }

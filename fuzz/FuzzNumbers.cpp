@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzChecks.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Errors.h"
 #include "numbers/FloatSettings.h"
@@ -24,36 +25,17 @@
 namespace {
 
 using borvanto::Extended;
-
-void PrintBytes(const char* label, const void* data, std::size_t size) {
-    std::fprintf(stderr, "%s (%zu bytes): ", label, size);
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) std::fprintf(stderr, "\\x%02x", bytes[i]);
-    std::fputc('\n', stderr);
-}
-
-[[noreturn]] void Fail(const char* what, std::string_view text) {
-    std::fprintf(stderr, "\nproperty violated: %s\n", what);
-    PrintBytes("text", text.data(), text.size());
-    std::abort();
-}
+using borvanto::SameBits;
+using borvanto::fuzz::Expect;
+using borvanto::fuzz::Fail;
+using borvanto::fuzz::PrintBytes;
 
 [[noreturn]] void FailFormat(const char* what, Extended x, const std::string& written) {
-    std::fprintf(stderr, "\nproperty violated: %s\nFormatNumber wrote \"%s\"\n", what,
-                 written.c_str());
-    const borvanto::PatternBytes raw = borvanto::BytesOf(borvanto::BitsOf(x));
-    PrintBytes("value bits", raw.data(), raw.size());
-    std::abort();
-}
-
-void Expect(bool holds, const char* what, std::string_view text) {
-    if (!holds) Fail(what, text);
-}
-
-bool SameBits(Extended a, Extended b) {
-    const borvanto::ExtendedBits x = borvanto::BitsOf(a);
-    const borvanto::ExtendedBits y = borvanto::BitsOf(b);
-    return x.signExponent == y.signExponent && x.significand == y.significand;
+    Fail(what, [&] {
+        std::fprintf(stderr, "FormatNumber wrote \"%s\"\n", written.c_str());
+        const borvanto::PatternBytes raw = borvanto::BytesOf(borvanto::BitsOf(x));
+        PrintBytes("value bits", raw.data(), raw.size());
+    });
 }
 
 // The checks compute in long double, the x87 format on the processors the

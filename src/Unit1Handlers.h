@@ -103,7 +103,8 @@ consteval auto ResolveBindings() {
     constexpr std::span<const form::ControlDesc> controls = form::Form1().controls;
     constexpr std::size_t kCount = [controls] {
         std::size_t n = 0;
-        for (const form::ControlDesc& c : controls) n += IsBound(c) ? 1 : 0;
+        for (const form::ControlDesc& c : controls)
+            if (IsBound(c)) ++n;
         return n;
     }();
     std::array<Binding, kCount> bindings{};

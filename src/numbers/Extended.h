@@ -26,6 +26,12 @@ constexpr Extended FromUnsigned(std::uint64_t u) {
     return FromBits(BitsOfUnsigned(u));
 }
 
+// The same pattern, not merely the same value: +0 and -0 differ, a NaN matches
+// only its own bits, and the last significand bit counts.
+inline bool SameBits(Extended a, Extended b) {
+    return BitsOf(a) == BitsOf(b);
+}
+
 }  // namespace borvanto
 
 template <>

@@ -27,6 +27,8 @@ constexpr To BitCast(const From& from) noexcept {
 struct ExtendedBits {
     std::uint16_t signExponent;
     std::uint64_t significand;
+
+    friend constexpr bool operator==(ExtendedBits, ExtendedBits) = default;
 };
 
 constexpr std::uint16_t kSignMask = 0x8000;

@@ -39,10 +39,10 @@ std::string FormatNumber(Extended x) {
     const ExtendedBits bits = BitsOf(x);
     const int field = ExponentField(bits);
     const bool negative = SignBit(bits);
-    const bool integerBit = (bits.significand >> 63) != 0;
+    const bool integerBit = (bits.significand & kIntegerBit) != 0;
     if (field == 0) return "0";
     if (field == kExponentMask) {
-        if (bits.significand == (std::uint64_t{1} << 63)) return negative ? "-INF" : "INF";
+        if (bits.significand == kIntegerBit) return negative ? "-INF" : "INF";
         return "NAN";
     }
     // Unnormal patterns are no numbers to the x87 either.

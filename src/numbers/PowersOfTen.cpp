@@ -89,9 +89,9 @@ Extended ScaleByPowerOfTen(const Extended& value, std::int64_t e) {
     if (e >= 5120) return v == 0 ? v : std::numeric_limits<Extended>::infinity();
     if (e <= -5120) return 0;
     const std::int64_t n = e < 0 ? -e : e;
-    const int k1 = static_cast<int>(n % 32);
-    const int k2 = static_cast<int>((n / 32) % 16);
-    const int k3 = static_cast<int>(n / 512);
+    const auto k1 = static_cast<std::size_t>(n % 32);
+    const auto k2 = static_cast<std::size_t>((n / 32) % 16);
+    const auto k3 = static_cast<std::size_t>(n / 512);
     // Multiplying for a positive exponent, dividing for a negative one. A
     // branch, not a pointer to Mul or Div: called through a pointer, the
     // value would travel through memory in two integer halves, and loading

@@ -16,7 +16,8 @@ int ListBoxModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return items_[index.row()];
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return items_[static_cast<std::size_t>(index.row())];
     return {};
 }
 
@@ -33,7 +34,7 @@ void ListBoxModel::Append(const QString& text) {
 }
 
 void ListBoxModel::Replace(int row, const QString& text) {
-    items_.at(row) = text;
+    items_.at(static_cast<std::size_t>(row)) = text;
     emit dataChanged(index(row), index(row));
 }
 
@@ -75,7 +76,7 @@ int ListBox::Count() const {
 }
 
 const QString& ListBox::Item(int row) const {
-    return model_.Items().at(row);
+    return model_.Items().at(static_cast<std::size_t>(row));
 }
 
 const std::vector<QString>& ListBox::Items() const {

@@ -60,8 +60,8 @@ std::string TestName(const std::string& caseName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MemoryListView, ListContract, ::testing::ValuesIn(listcontract::Cases()),
-                         [](const ::testing::TestParamInfo<listcontract::Case>& info) {
-                             return TestName(info.param.name);
+                         [](const ::testing::TestParamInfo<listcontract::Case>& row) {
+                             return TestName(row.param.name);
                          });
 
 TEST(ListEditor, ColumnLinesSplitAtEveryKindOfLineBreak) {

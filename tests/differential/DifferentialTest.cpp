@@ -77,14 +77,15 @@ TEST_F(Differential, ReaderAndFormatChains) {
         ExtendedBits v = BitsOfUnsigned(digits);
         if (rng() % 4 == 0) {
             unsigned f = 0;
-            v = soft::Add(soft::Mul(v, BitsOf(Extended(10)), f), soft::FromInt(rng() % 10), f);
+            v = soft::Add(soft::Mul(v, BitsOf(Extended(10)), f),
+                          soft::FromInt(static_cast<std::int64_t>(rng() % 10)), f);
         }
-        const int n = static_cast<int>(rng() % 5200);
+        const auto n = static_cast<std::size_t>(rng() % 5200);
         const bool up = rng() % 2 != 0;
         const Op step = up ? Op::Mul : Op::Div;
         const ExtendedBits powers[3] = {BitsOf(kPowersOfTen1[n % 32]),
                                         BitsOf(kPowersOfTen2[(n / 32) % 16]),
-                                        BitsOf(kPowersOfTen3[std::min(n / 512, 9)])};
+                                        BitsOf(kPowersOfTen3[std::min(n / 512, std::size_t{9})])};
         for (int k = 0; k < 3; ++k) {
             if (k > 0 && powers[k].significand == 0) continue;
             Check(step, v, powers[k]);

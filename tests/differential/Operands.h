@@ -70,9 +70,10 @@ inline std::uint64_t Significand(Rng& rng) {
 }
 
 // A normal exponent field near a chosen one, clamped to the normal range.
-inline int Near(Rng& rng, int field, int spread) {
-    const int f = field + static_cast<int>(rng() % (2 * spread + 1)) - spread;
-    return f < 1 ? 1 : f > kExponentMask - 1 ? kExponentMask - 1 : f;
+inline unsigned Near(Rng& rng, int field, int spread) {
+    const int f =
+        field + static_cast<int>(rng() % static_cast<std::uint64_t>(2 * spread + 1)) - spread;
+    return static_cast<unsigned>(f < 1 ? 1 : f > kExponentMask - 1 ? kExponentMask - 1 : f);
 }
 
 // One operand, chosen to interact with the other (other may be any pattern).
@@ -91,7 +92,10 @@ inline ExtendedBits Operand(Rng& rng, ExtendedBits other) {
         case 4:  // one unit from the other
         {
             ExtendedBits b = other;
-            b.significand += rng() % 2 ? 1 : -1;
+            if (rng() % 2)
+                ++b.significand;
+            else
+                --b.significand;
             if (rng() % 2) b.signExponent ^= kSignMask;
             return b;
         }
@@ -114,7 +118,8 @@ inline ExtendedBits Operand(Rng& rng, ExtendedBits other) {
         case 10:  // small integers and simple values
             return Pattern(sign | Near(rng, kExponentBias, 8), SparseSignificand(rng));
         default:
-            return Pattern(sign | (1 + rng() % (kExponentMask - 1)), Significand(rng));
+            return Pattern(sign | static_cast<unsigned>(1 + rng() % (kExponentMask - 1)),
+                           Significand(rng));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "numbers/DecimalPoint.h"
 #include "numbers/Errors.h"
 #include "platform/ListBox.h"
+#include "platform/QtText.h"
 
 using Fields = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Fields)
@@ -74,9 +75,7 @@ class PagesTest : public QObject, guitest::FormFixture {
     QStringList CoreLines(const borvanto::FieldTable<FieldsOfPage, N>& table, Calculate calculate,
                           QString* error) {
         const FieldsOfPage f = borvanto::ReadFields(table, [this](std::string_view name) {
-            return Get<QLineEdit>(QString::fromUtf8(name.data(), qsizetype(name.size())))
-                ->text()
-                .toStdString();
+            return Get<QLineEdit>(borvanto::platform::Q(name))->text().toStdString();
         });
         std::vector<std::string> lines;
         try {

@@ -85,10 +85,10 @@ class ScaleTest : public QObject, guitest::FormFixture {
             QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
             // A label ends before the field that follows it on its line.
             for (QLineEdit* edit : label->parentWidget()->findChildren<QLineEdit*>()) {
-                const QRect text(
-                    label->pos(),
-                    QSize(std::ceil(metrics.horizontalAdvance(label->text().trimmed())),
-                          label->height()));
+                const QRect text(label->pos(),
+                                 QSize(static_cast<int>(std::ceil(
+                                           metrics.horizontalAdvance(label->text().trimmed()))),
+                                       label->height()));
                 QVERIFY2(!text.intersects(edit->geometry()),
                          qPrintable(label->objectName() + " covers " + edit->objectName()));
             }

@@ -18,6 +18,7 @@
 #include "Unit1.h"
 #include "Unit1Form.h"
 #include "platform/ListBox.h"
+#include "platform/QtText.h"
 
 using borvanto::form::ControlClass;
 using borvanto::form::ControlDesc;
@@ -104,10 +105,10 @@ class WindowTest : public QObject, guitest::FormFixture {
     // parent, at its designed place, with its text, font and flags.
     void controlsAsDescribed() {
         for (const ControlDesc& c : borvanto::form::Form1Controls()) {
-            const QString name = QString::fromUtf8(c.name.data(), c.name.size());
+            const QString name = borvanto::platform::Q(c.name);
             if (c.cls == ControlClass::MainMenu || c.cls == ControlClass::MenuItem) continue;
             QWidget* w = Get(name);
-            const QString text = QString::fromUtf8(c.text.data(), c.text.size());
+            const QString text = borvanto::platform::Q(c.text);
             switch (c.cls) {
                 case ControlClass::Label:
                     QCOMPARE(qobject_cast<QLabel*>(w)->text(), text);
@@ -140,7 +141,7 @@ class WindowTest : public QObject, guitest::FormFixture {
                     break;
             }
             if (c.cls == ControlClass::TabSheet || c.cls == ControlClass::PageControl) continue;
-            const QString parent = QString::fromUtf8(c.parent.data(), c.parent.size());
+            const QString parent = borvanto::platform::Q(c.parent);
             QCOMPARE(w->parentWidget()->objectName(), parent);
             // Left and top as designed (Button1 and Button5 follow the right edge).
             QCOMPARE(w->y(), c.top);

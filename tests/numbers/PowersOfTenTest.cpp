@@ -30,7 +30,9 @@ Nearest NearestToPowerOfTen(int n) {
         }
         if (carry) digits.push_back(static_cast<std::uint32_t>(carry));
     }
-    auto bit = [&](long i) { return i < 0 ? 0u : (digits[i / 32] >> (i % 32)) & 1u; };
+    auto bit = [&](long i) {
+        return i < 0 ? 0u : (digits[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1u;
+    };
     long top = static_cast<long>(digits.size()) * 32 - 1;
     while (!bit(top)) --top;
     std::uint64_t sig = 0;
@@ -58,9 +60,9 @@ void ExpectNearest(Extended entry, int n) {
 }
 
 TEST(PowersOfTen, EveryTableEntryIsTheNearestExtendedValue) {
-    for (int k = 0; k < 32; ++k) ExpectNearest(kPowersOfTen1[k], k);
-    for (int k = 1; k < 16; ++k) ExpectNearest(kPowersOfTen2[k], 32 * k);
-    for (int k = 1; k < 10; ++k) ExpectNearest(kPowersOfTen3[k], 512 * k);
+    for (std::size_t k = 0; k < 32; ++k) ExpectNearest(kPowersOfTen1[k], static_cast<int>(k));
+    for (std::size_t k = 1; k < 16; ++k) ExpectNearest(kPowersOfTen2[k], static_cast<int>(32 * k));
+    for (std::size_t k = 1; k < 10; ++k) ExpectNearest(kPowersOfTen3[k], static_cast<int>(512 * k));
 }
 
 TEST(ScaleByPowerOfTen, StepsAndLimits) {

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"spaces_around", " 1.5 ", {}, Rejects("4002:f000000000000000"), P::False, L::Value, "3fff:c000000000000000"},
         ReaderCase{"far_beyond_extended", "1e5000", {}, kRealOverflow, P::Overflow, L::Rejected},
         ReaderCase{"just_beyond_extended", "1e4999", {}, kRealOverflow, P::Overflow, L::Rejected}),
-    [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReaderCase>& row) { return std::string(row.param.name); });
 // clang-format on
 
 // A mantissa beyond 19 digits may round at every further step; both readers

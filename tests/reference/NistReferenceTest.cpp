@@ -109,8 +109,8 @@ TEST_P(NistReference, MeanAndDeviationKeepTheirDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StRD, NistReference, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<NistCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<NistCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 }  // namespace

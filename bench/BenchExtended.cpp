@@ -1,6 +1,8 @@
-// The benchmarks of one extended implementation; included once per
-// implementation (BenchExtendedX87.cpp, BenchExtendedSoftware.cpp), each
-// compiled against its own build of the core.
+// The benchmarks of one extended implementation, the one the core it links
+// was built with: each operation, ScanReal, FormatNumber, CalculateVolume, and
+// CalculateDeviation over a million texts. Each implementation has a program
+// of its own (see CMakeLists.txt); the names carry the implementation, so the
+// two programs' results line up.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -66,8 +68,6 @@ const std::vector<std::string>& MillionTexts() {
     }();
     return texts;
 }
-
-}  // namespace
 
 void Register(const std::string& backend) {
     const auto name = [&](const char* what) { return backend + "/" + what; };
@@ -137,5 +137,11 @@ void Register(const std::string& backend) {
     benchmark::RegisterBenchmark(name("CalculateDeviation/1000000").c_str(), deviation)
         ->Unit(benchmark::kMillisecond);
 }
+
+// Before main, as Google Benchmark's own registrations are.
+[[maybe_unused]] const bool kRegistered =
+    (Register(BORVANTO_EXTENDED_SOFTWARE ? "software" : "x87"), true);
+
+}  // namespace
 
 }  // namespace borvanto::bench

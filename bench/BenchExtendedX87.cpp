@@ -1,2 +1,0 @@
-// The benchmarks on the x87 implementation.
-#include "BenchExtended.inc"
