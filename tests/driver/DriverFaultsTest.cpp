@@ -200,22 +200,61 @@ TEST_F(DriverFaults, ClosedPipe) {
 #endif
 
 #if !defined(BORVANTO_SANITIZED) && !defined(BORVANTO_EMULATED) && !defined(_WIN32)
-// A request too large for the memory the process may use is answered, and
-// the next line is answered as usual. (The sanitizers, and an emulator that
-// runs the driver, reserve more address space than the limit allows, so this
-// runs in the plain native build only; Windows has no such limit.)
+// A request too large for the memory the process may use is answered
+// OutOfMemory, or answered as usual where it just fits, and the next line is
+// answered as usual. The sizes lie on both sides of where memory runs out,
+// which each shape does in a place of its own: a long list while it is parsed,
+// a large id where it is echoed, the list editor's errors while small values
+// are built and destroyed. Each runs in a fresh driver, as where memory runs
+// out depends on what the process has done before. (The sanitizers, and an
+// emulator that runs the driver, reserve more address space than the limit
+// allows, so this runs in the plain native build only; Windows has no such
+// limit.)
 TEST_F(DriverFaults, OutOfMemory) {
-    std::string items = "\"1.5\"";
-    items.reserve(9'000'000);
-    for (int i = 1; i < 1'500'000; ++i) items += ",\"1.5\"";
-    WriteInput(std::string(kGood) + "\n" + R"({"op":"CalculateDeviation","items":[)" + items +
-               "]}\n" + kGood + "\n");
-    ASSERT_EQ(Shell("ulimit -v 100000; $CALC < \"$DIR/in\" > \"$DIR/out\""), 0);
-    const std::vector<std::string> out = Lines(Read(Path("out")));
-    ASSERT_EQ(out.size(), 3u);
-    EXPECT_EQ(json::parse(out[0]), json::parse(kGoodAnswer));
-    EXPECT_EQ(json::parse(out[1])["error"]["class"], "OutOfMemory") << out[1];
-    EXPECT_EQ(json::parse(out[2]), json::parse(kGoodAnswer));
+    const auto list = [](const std::string& item, int count) {
+        std::string items = item;
+        items.reserve((item.size() + 1) * static_cast<std::size_t>(count));
+        for (int i = 1; i < count; ++i) items += "," + item;
+        return items;
+    };
+    struct Case {
+        std::string name;
+        std::string line;
+        bool outOfMemory;  // must be answered OutOfMemory, not answered either way
+    };
+    std::vector<Case> cases = {
+        {"a list of values too long for memory",
+         R"({"op":"CalculateDeviation","items":[)" + list(R"("1.5")", 1'500'000) + "]}", true},
+    };
+    for (int n : {3000, 4500}) {
+        cases.push_back({"an id of " + std::to_string(n) + " arrays, held once but not twice",
+                         R"({"op":"ScanInteger","text":"7","id":[)" +
+                             list("[" + list("1", 1000) + "]", n) + "]}",
+                         false});
+    }
+    for (int n : {170'000, 185'000, 200'000}) {
+        cases.push_back(
+            {"an error object for each of " + std::to_string(n) + " list actions",
+             R"({"op":"EditList","actions":[{"type":"1e400"},)" + list(R"("enter")", n) + "]}",
+             false});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteInput(std::string(kGood) + "\n" + c.line + "\n" + kGood + "\n");
+        ASSERT_EQ(Shell("ulimit -v 100000; $CALC < \"$DIR/in\" > \"$DIR/out\""), 0);
+        const std::vector<std::string> out = Lines(Read(Path("out")));
+        ASSERT_EQ(out.size(), 3u);
+        EXPECT_EQ(json::parse(out[0]), json::parse(kGoodAnswer));
+        const json answer = json::parse(out[1]);
+        const bool outOfMemory = answer.contains("error") && answer["error"].is_object() &&
+                                 answer["error"]["class"] == "OutOfMemory";
+        if (c.outOfMemory) {
+            EXPECT_TRUE(outOfMemory);
+        } else if (!outOfMemory) {
+            EXPECT_TRUE(!answer.contains("error") || answer["error"].is_null());
+        }
+        EXPECT_EQ(json::parse(out[2]), json::parse(kGoodAnswer));
+    }
 }
 #elif defined(_WIN32)
 TEST_F(DriverFaults, OutOfMemory) {

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "LineCheck.h"
 #include "ReleaseJson.h"
 #include "Requests.h"
 #include "numbers/FloatSettings.h"
@@ -17,6 +16,10 @@ namespace {
 
 using json = nlohmann::json;
 
+// Deeper values are refused: releasing a value (ReleaseJson) and writing it
+// out recurse once per level.
+constexpr std::size_t kMaxNesting = 64;
+
 std::string Dump(const json& response) {
     return response.dump(-1, ' ', false, json::error_handler_t::replace);
 }
@@ -25,9 +28,11 @@ std::string BadRequestLine(const std::string& message) {
     return Dump({{"error", {{"class", "BadRequest"}, {"message", message}}}});
 }
 
-// Builds the parsed line into a value of ours, so that a parse that runs out
-// of memory leaves its part-built value where it can be released. Every value
-// joins the tree before the next allocation.
+// Builds the line into a value of ours as it is parsed, every value joining
+// the tree before the next allocation, so that a parse that runs out of memory
+// leaves what it built where it can be released. Stops at the first thing the
+// JSON layer cannot hold: a number beyond a double's range (the parser's
+// error), an integer too long for 64 bits, nesting deeper than kMaxNesting.
 class RequestBuilder {
   public:
     explicit RequestBuilder(json& root) : root_(root) {}
@@ -36,7 +41,15 @@ class RequestBuilder {
     bool boolean(bool value) { return Add(value); }
     bool number_integer(json::number_integer_t value) { return Add(value); }
     bool number_unsigned(json::number_unsigned_t value) { return Add(value); }
-    bool number_float(json::number_float_t value, const json::string_t&) { return Add(value); }
+    bool number_float(json::number_float_t value, const json::string_t& text) {
+        // An integer literal arrives here only when it does not fit in 64
+        // bits; as a double it would silently lose digits.
+        if (text.find_first_of(".eE") == std::string::npos) {
+            fault = "integer too long for 64 bits: " + text;
+            return false;
+        }
+        return Add(value);
+    }
     bool string(json::string_t& value) { return Add(std::move(value)); }
     bool binary(json::binary_t& value) { return Add(json::binary(std::move(value))); }
     bool start_object(std::size_t) { return Open(json::object()); }
@@ -49,6 +62,7 @@ class RequestBuilder {
     bool start_array(std::size_t) { return Open(json::array()); }
     bool end_array() { return Close(); }
     bool parse_error(std::size_t, const std::string&, const json::exception& e) {
+        // Bad JSON, and a number beyond a double's range.
         fault = e.what();
         return false;
     }
@@ -64,10 +78,17 @@ class RequestBuilder {
         return container.back();
     }
     bool Add(json value) {
+        EndIfOutOfMemory();
         Place(std::move(value));
         return true;
     }
     bool Open(json container) {
+        EndIfOutOfMemory();
+        if (open_.size() == kMaxNesting) {
+            fault =
+                "arrays and objects nested deeper than " + std::to_string(kMaxNesting) + " levels";
+            return false;
+        }
         open_.push_back(&Place(std::move(container)));
         return true;
     }
@@ -81,35 +102,46 @@ class RequestBuilder {
     json* member_ = nullptr;   // where the object's value after its key goes
 };
 
-// A little memory kept back for the small allocations made while a request
-// that ran out of memory is unwound; taken back after every request.
+// The memory kept back for a request that runs out of it.
 char* reserve = nullptr;
+bool reserveTaken = false;
 
-void UseReserve() {
+// The new-handler while the reserve is held. The allocation that failed may
+// be one a destructor makes, where a failure would end the process, so it is
+// given the reserve; the request ends at its next check instead.
+void TakeReserve() {
     delete[] reserve;
     reserve = nullptr;
+    reserveTaken = true;
     std::set_new_handler(nullptr);
 }
 
 void RefillReserve() {
+    reserveTaken = false;
     if (reserve != nullptr) return;
     reserve = new (std::nothrow) char[std::size_t{1} << 20];
-    if (reserve != nullptr) std::set_new_handler(UseReserve);
+    if (reserve != nullptr) std::set_new_handler(TakeReserve);
 }
 
 std::string AnswerChecked(std::string_view line) {
-    if (auto fault = CheckLine(line)) return BadRequestLine(*fault);
     json request;
     ReleasedAtExit releaseRequest(request);
     RequestBuilder builder(request);
-    // Not expected after CheckLine, but a line is never left unanswered.
     if (!json::sax_parse(line, &builder)) return BadRequestLine(builder.fault);
     json response = Answer(request);
     ReleasedAtExit releaseResponse(response);
+    if (request.is_object()) {
+        // Moved, not copied: a large id would need as much memory again.
+        if (auto id = request.find("id"); id != request.end()) response["id"] = std::move(*id);
+    }
     return Dump(response);
 }
 
 }  // namespace
+
+void EndIfOutOfMemory() {
+    if (reserveTaken) throw std::bad_alloc();
+}
 
 bool IsBlankLine(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
@@ -129,7 +161,8 @@ std::string AnswerLine(std::string_view line) {
         ResetFloatingPoint();
         return OutOfMemoryLine("out of memory while answering the request");
     } catch (const json::exception& e) {
-        // Not expected after CheckLine, but a line is never left unanswered.
+        // Not expected: Answer answers the JSON layer's errors itself. But a
+        // line is never left unanswered.
         return BadRequestLine(e.what());
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AnswerLine.h"
 #include "BadRequest.h"
 #include "ListEditor.h"
 #include "MemoryListView.h"
@@ -52,6 +53,7 @@ json EditListRequest(const json& request) {
     ReleasedAtExit releaseErrors(errors);
     int step = 0;
     for (const json& action : *it) {
+        EndIfOutOfMemory();
         try {
             Perform(action, view, state);
         } catch (const Exception& e) {

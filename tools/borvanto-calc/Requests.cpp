@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "AnswerLine.h"
 #include "BadRequest.h"
 #include "ErrorBoxText.h"
 #include "Hex.h"
 #include "ListEditorDriver.h"
-#include "ReleaseJson.h"
 #include "Unit1Form.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
@@ -140,6 +140,7 @@ json CalculateDeviationRequest(const json& request) {
     texts.reserve(items.size());
     for (const json& item : items) {
         if (!item.is_string()) throw BadRequest("every item must be a string");
+        EndIfOutOfMemory();
         texts.push_back(item.get<std::string>());
     }
     return RunCalculation([&](const LineSink& sink) { CalculateDeviation(texts, sink); });
@@ -259,14 +260,6 @@ json Answer(const json& request) {
         response = BadRequestAnswer(e.Message());
     } catch (const json::exception& e) {
         response = BadRequestAnswer(e.what());
-    }
-    if (request.is_object() && request.contains("id")) {
-        try {
-            response["id"] = request["id"];
-        } catch (...) {
-            ReleaseJson(response);
-            throw;
-        }
     }
     return response;
 }

@@ -6,8 +6,11 @@
 
 namespace borvanto::driver {
 
-// Never throws: a request that is not understood is answered with a
-// BadRequest error, an error of the operation with its class and message.
+// The response to a request, its "id" aside (AnswerLine echoes that): a
+// request that is not understood is answered with a BadRequest error, an
+// error of the operation with its class and message. Throws nothing but
+// std::bad_alloc, which AnswerLine answers once the request is released (the
+// out-of-memory rule in AnswerLine.h).
 nlohmann::json Answer(const nlohmann::json& request);
 
 // The argument called name; a BadRequest when it is missing.
