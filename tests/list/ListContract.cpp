@@ -84,8 +84,8 @@ std::vector<Case> MakeCases() {
                  .editing = true,
                  .editIndex = 1}},
         {.name = "Bearbeiten again takes the other item",
-         .start = {.items = {"1", "2"}, .selected = 1, .field = "1", .editing = true},
-         .steps = {Edit()},
+         .start = {.items = {"1", "2"}, .selected = 0},
+         .steps = {Edit(), Select(1), Edit()},
          .end =
              {.items = {"1", "2"}, .selected = 1, .field = "2", .editing = true, .editIndex = 1}},
         {.name = "Enter stores the edited value in place",
@@ -97,12 +97,8 @@ std::vector<Case> MakeCases() {
          .steps = {Enter()},
          .end = {.items = {"1", "7", "3"}, .selected = 1, .focused = true}},
         {.name = "Enter stores where the edit was taken, not at the item selected since",
-         .start = {.items = {"1", "2", "3"},
-                   .selected = 2,
-                   .field = "9",
-                   .editing = true,
-                   .editIndex = 1},
-         .steps = {Enter()},
+         .start = {.items = {"1", "2", "3"}, .selected = 1},
+         .steps = {Edit(), Select(2), Type("9"), Enter()},
          .end = {.items = {"1", "9", "3"}, .selected = 2, .focused = true}},
         {.name = "Enter appends again after an edit was stored",
          .start = {.items = {"1", "2", "3"},
@@ -305,7 +301,7 @@ std::vector<Case> MakeCases() {
     // Each refused value leaves the list, the field and the focus as they
     // were, and shows the warning.
     const std::pair<const char*, const char*> refused[] = {
-        {"nothing", ""},
+        {"an empty field", ""},
         {"letters", "abc"},
         {"zero", "0"},
         {"a negative value", "-1"},
