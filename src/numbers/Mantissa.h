@@ -13,6 +13,7 @@
 #include "numbers/CheckedOps.h"
 #include "numbers/Errors.h"
 #include "numbers/Extended.h"
+#include "numbers/ExtendedBits.h"
 
 namespace borvanto {
 
@@ -86,7 +87,7 @@ class Mantissa {
             const Wide half = Wide{1} << (excess - 1);
             if (rest > half || (rest == half && (q & 1) != 0)) {
                 if (++q == 0) {
-                    q = std::uint64_t{1} << 63;
+                    q = kIntegerBit;
                     ++exponent;
                 }
             }
