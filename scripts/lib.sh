@@ -203,6 +203,18 @@ cache_ready() {
     return 1
 }
 
+# cache_answer ARG NAME VERSION PLATFORM KEY: answers --key with the key, or
+# a build already cached with its prefix (cache_ready); true when it has
+# answered, and the calling script is done.
+cache_answer() {
+    if [ "$1" = --key ]; then
+        echo "$5"
+        return 0
+    fi
+    cache_ready "$2" "$3" "$4" "$5" || return 1
+    echo "$prefix"
+}
+
 # cache_done NOTE: marks the build complete, renames it into place and
 # prints its prefix.
 cache_done() {

@@ -48,12 +48,7 @@ key=$({
     emcc --version | sed -n 1p
     cat scripts/web-mpfr.sh
 } | cache_key)
-if [ "${1:-}" = --key ]; then
-    echo "$key"
-    exit 0
-fi
-if cache_ready mpfr "$mpfr_version" wasm32 "$key"; then
-    echo "$prefix"
+if cache_answer "${1:-}" mpfr "$mpfr_version" wasm32 "$key"; then
     exit 0
 fi
 started=$SECONDS

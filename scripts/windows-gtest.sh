@@ -22,13 +22,7 @@ key=$({
     cat cmake/x86_64-w64-mingw32.cmake
     x86_64-w64-mingw32-g++-posix --version | sed -n 1p
 } | cache_key)
-if [ "${1:-}" = --key ]; then
-    echo "$key"
-    exit 0
-fi
-
-if cache_ready googletest "$version" mingw64 "$key"; then
-    echo "$prefix"
+if cache_answer "${1:-}" googletest "$version" mingw64 "$key"; then
     exit 0
 fi
 started=$SECONDS
