@@ -113,6 +113,12 @@ deb_src_ensure() {
     )
 }
 
+# newest_source PACKAGE: the newest version of a source package that apt knows
+# (deb_src_ensure first); empty when it knows none.
+newest_source() {
+    apt-cache showsrc "$1" | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1
+}
+
 # --- A fresh Debian 12 root, and running in it
 
 # make_root ROOT LOG: a minimal Debian 12 (debootstrap --variant=minbase

@@ -17,9 +17,6 @@ cd "$(dirname "$0")/.."
 emscripten_env
 
 deb_src_ensure
-newest_source() {
-    apt-cache showsrc "$1" | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1
-}
 mpfr_version=$(newest_source mpfr4)
 gmp_version=$(newest_source gmp)
 if [ -z "$mpfr_version" ] || [ -z "$gmp_version" ]; then

@@ -48,7 +48,7 @@ deb_src_ensure
 # The source version must match the host tools (moc, rcc, uic) exactly.
 # The host's own architecture: the ARM build installs qt6-base-dev:arm64 beside it.
 host_version=$(dpkg-query -W -f='${Version}' "qt6-base-dev:$(dpkg --print-architecture)")
-source_version=$(apt-cache showsrc qt6-base | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1)
+source_version=$(newest_source qt6-base)
 [ -n "$source_version" ] || fail "apt knows no source of qt6-base"
 [ "$host_version" = "$source_version" ] ||
     fail "qt6-base-dev is $host_version but the source is $source_version"
