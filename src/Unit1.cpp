@@ -23,7 +23,7 @@ TForm1* Form1 = nullptr;
 namespace {
 
 using borvanto::form::ControlClass;
-using borvanto::form::Form1Control;
+namespace ref = borvanto::form::ref;
 using borvanto::platform::Controls;
 using borvanto::platform::Q;
 
@@ -37,10 +37,9 @@ T* Get(const Controls& controls, borvanto::form::ControlRef<C> ref) {
 // The list page's controls, by role.
 struct ListPageControls {
     explicit ListPageControls(const Controls& c)
-        : list(
-              Get<borvanto::platform::ListBox>(c, Form1Control<ControlClass::ListBox>("ListBox1"))),
-          field(Get<QLineEdit>(c, Form1Control<ControlClass::Edit>("Edit11"))),
-          warning(Get<QLabel>(c, Form1Control<ControlClass::Label>("Label18"))) {}
+        : list(Get<borvanto::platform::ListBox>(c, ref::ListBox1)),
+          field(Get<QLineEdit>(c, ref::Edit11)),
+          warning(Get<QLabel>(c, ref::Label18)) {}
 
     borvanto::platform::ListBox* list;  // the measured values
     QLineEdit* field;                   // where a value is typed or edited
@@ -128,16 +127,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         }
     }
     Controls controls = borvanto::platform::LoadForm(this, borvanto::form::Form1(), bindings);
-    PageControl1 =
-        Get<QTabWidget>(controls, Form1Control<ControlClass::PageControl>("PageControl1"));
-    Edit1 = Get<QLineEdit>(controls, Form1Control<ControlClass::Edit>("Edit1"));
-    Memo1 = Get<QPlainTextEdit>(controls, Form1Control<ControlClass::Memo>("Memo1"));
-    Memo3 = Get<QPlainTextEdit>(controls, Form1Control<ControlClass::Memo>("Memo3"));
+    PageControl1 = Get<QTabWidget>(controls, ref::PageControl1);
+    Edit1 = Get<QLineEdit>(controls, ref::Edit1);
+    Memo1 = Get<QPlainTextEdit>(controls, ref::Memo1);
+    Memo3 = Get<QPlainTextEdit>(controls, ref::Memo3);
     const ListPageControls page(controls);
     ListBox1 = page.list;
     Edit11 = page.field;
     Label18 = page.warning;
-    Memo2 = Get<QPlainTextEdit>(controls, Form1Control<ControlClass::Memo>("Memo2"));
+    Memo2 = Get<QPlainTextEdit>(controls, ref::Memo2);
     view_ = std::make_unique<WindowView>(std::move(controls));
 
     // The list's keys, mouse and menu, and a column pasted into its field,

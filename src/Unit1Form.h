@@ -268,6 +268,19 @@ consteval ControlRef<C> Form1Control(std::string_view name) {
     return ControlRef<C>(detail::Form1Index<C>(name));
 }
 
+// The controls that the handlers and the window name in code, each resolved
+// once.
+namespace ref {
+inline constexpr auto PageControl1 = Form1Control<ControlClass::PageControl>("PageControl1");
+inline constexpr auto Edit1 = Form1Control<ControlClass::Edit>("Edit1");
+inline constexpr auto Memo1 = Form1Control<ControlClass::Memo>("Memo1");
+inline constexpr auto Memo3 = Form1Control<ControlClass::Memo>("Memo3");
+inline constexpr auto ListBox1 = Form1Control<ControlClass::ListBox>("ListBox1");
+inline constexpr auto Edit11 = Form1Control<ControlClass::Edit>("Edit11");
+inline constexpr auto Label18 = Form1Control<ControlClass::Label>("Label18");
+inline constexpr auto Memo2 = Form1Control<ControlClass::Memo>("Memo2");
+}  // namespace ref
+
 // Every control and menu item, parents before their children, siblings in
 // the order in which they appear (tab sheets in tab order).
 inline constexpr std::span<const ControlDesc> Form1Controls() {

@@ -16,13 +16,8 @@ namespace {
 
 ListEditState EditState;
 
-using form::ControlClass;
-
 constexpr auto kVolumePage = FieldsOnPage(kVolumeFieldTable, "TabSheet1");
 constexpr auto kMassPage = FieldsOnPage(kMassFieldTable, "TabSheet3");
-constexpr form::MemoRef kMemo1 = form::Form1Control<ControlClass::Memo>("Memo1");
-constexpr form::MemoRef kMemo2 = form::Form1Control<ControlClass::Memo>("Memo2");
-constexpr form::MemoRef kMemo3 = form::Form1Control<ControlClass::Memo>("Memo3");
 
 LineSink Lines(FormView& form, form::MemoRef memo) {
     return [&form, memo](const std::string& line) { form.AppendLine(memo, line); };
@@ -49,28 +44,28 @@ ListEditState& ListState() {
 }
 
 void Button1Click(FormView& form) {
-    form.ClearLines(kMemo1);
+    form.ClearLines(form::ref::Memo1);
     const auto fields = ReadPage(form, kVolumePage);
-    if (auto designation = CalculateVolume(fields, Lines(form, kMemo1))) {
+    if (auto designation = CalculateVolume(fields, Lines(form, form::ref::Memo1))) {
         ShowInvalidValue(form, *designation);
     }
 }
 
 void Button6Click(FormView& form) {
-    form.ClearLines(kMemo3);
+    form.ClearLines(form::ref::Memo3);
     const auto fields = ReadPage(form, kMassPage);
-    if (auto designation = CalculateMass(fields, Lines(form, kMemo3))) {
+    if (auto designation = CalculateMass(fields, Lines(form, form::ref::Memo3))) {
         ShowInvalidValue(form, *designation);
     }
 }
 
 void Button5Click(FormView& form) {
-    form.ClearLines(kMemo2);
+    form.ClearLines(form::ref::Memo2);
     const ListView& list = form.List();
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));
-    CalculateDeviation(items, Lines(form, kMemo2));
+    CalculateDeviation(items, Lines(form, form::ref::Memo2));
 }
 
 void Edit11KeyPress(FormView& form, char& key) {
