@@ -149,7 +149,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         .canCopyAllValues = [this] { return handlers::CanCopyAllListValues(*view_); },
     });
     borvanto::platform::OnPaste(Edit11, [this](QObject*, const QString& pasted) {
-        return handlers::PasteIntoEdit11(*view_, pasted.toStdString());
+        return !handlers::PasteIntoField(*view_, ref::Edit11.Index(), pasted.toStdString());
     });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldTexts.h"
 #include "InvalidValueBox.h"
 #include "PageFields.h"
 #include "Version.h"
@@ -101,10 +102,17 @@ void DeleteListItem(FormView& form) {
     Button2Click(form);
 }
 
-bool PasteIntoEdit11(FormView& form, std::string_view text) {
-    if (!IsPastedColumn(text)) return false;
+std::optional<std::string> PasteIntoField(FormView& form, std::size_t control,
+                                          std::string_view text) {
+    if (control == form::ref::Edit11.Index() && IsPastedColumn(text)) {
+        ListPasteColumn(form.List(), EditState, text);
+        return std::nullopt;
+    }
+    return std::string(FirstLine(text));
+}
+
+void PasteOntoList(FormView& form, std::string_view text) {
     ListPasteColumn(form.List(), EditState, text);
-    return true;
 }
 
 void CopyListValue(FormView& form) {

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "FormView.h"
@@ -31,9 +33,15 @@ void Infober1Click(FormView& form);
 void OpenListItem(FormView& form);
 // Delete on the list: "Löschen".
 void DeleteListItem(FormView& form);
-// A text pasted into Edit11: a column is taken by the list editor's rules;
-// false leaves any other text to the field.
-bool PasteIntoEdit11(FormView& form, std::string_view text);
+// A text pasted or dropped into a single-line field (the control's index in
+// Form1): Edit11 takes a column into the list by the list editor's rules,
+// leaving nothing for the field; otherwise the field inserts what this
+// returns, the text up to its first line break.
+std::optional<std::string> PasteIntoField(FormView& form, std::size_t control,
+                                          std::string_view text);
+// A text pasted onto the list: taken as a column, as Edit11 takes one, a
+// single value included.
+void PasteOntoList(FormView& form, std::string_view text);
 // "Wert kopieren" (the selected value) and "Alle Werte kopieren" (every
 // value, one a line); whether each has something to copy.
 void CopyListValue(FormView& form);

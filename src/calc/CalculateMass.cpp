@@ -17,19 +17,7 @@ constexpr Extended kMilligramScale = 1e4;  // ... are 4 decimals of a milligram
 
 std::optional<std::string> CalculateMass(const MassFields& f, const LineSink& sink) {
     EnsureFloatSettings();
-    // The designations are the program's established texts and stay as they
-    // are, "die Molasse" and "das Volumen des Titrator" included: they are
-    // not to be corrected.
-    if (auto invalid = FirstInvalidField({
-            {f.molarMass, "die Molasse"},
-            {f.totalVolume, "das Gesamtvolumen der Probe"},
-            {f.sampleVolume, "das Volumen der Probe"},
-            {f.titratorConcentration, "die Konzentration"},
-            {f.titer, "den Titer"},
-            {f.titratorVolume, "das Volumen des Titrator"},
-            {f.amountRatio, "das Stoffmengenverhältnis"},
-        }))
-        return invalid;
+    if (auto invalid = FirstInvalidField(f, kMassTests)) return invalid;
 
     // The strict reader reads a text as the validity test just did, so no read
     // from here on can fail: where a field is read changes no digit and no

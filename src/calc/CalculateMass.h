@@ -32,6 +32,19 @@ inline constexpr FieldTable<MassFields, 8> kMassFieldTable = {{
 }};
 static_assert(NamesEveryMemberOnce(kMassFieldTable));
 
+// The number fields in the order CalculateMass tests them. The designations
+// are the program's established texts and stay as they are, "die Molasse"
+// and "das Volumen des Titrator" included: they are not to be corrected.
+inline constexpr FieldTest<MassFields> kMassTests[] = {
+    {&MassFields::molarMass, "die Molasse"},
+    {&MassFields::totalVolume, "das Gesamtvolumen der Probe"},
+    {&MassFields::sampleVolume, "das Volumen der Probe"},
+    {&MassFields::titratorConcentration, "die Konzentration"},
+    {&MassFields::titer, "den Titer"},
+    {&MassFields::titratorVolume, "das Volumen des Titrator"},
+    {&MassFields::amountRatio, "das Stoffmengenverhältnis"},
+};
+
 // Returns the designation of the first invalid field (nothing appended), or
 // nothing after appending the five lines. Errors propagate with the lines
 // appended before them kept in the sink.

@@ -47,20 +47,7 @@ std::optional<std::string> CalculateVolume(const VolumeFields& f, const LineSink
     EnsureFloatSettings();
     SetDecimalPoint('.');
 
-    // The designations are the program's established texts and stay as they
-    // are, "das Stoffenmengenverhältnis" and "das Volument der Probe"
-    // included: they are not to be corrected.
-    if (auto invalid = FirstInvalidField({
-            {f.smallestMass, "die minimale Masse"},
-            {f.largestMass, "die maximale Masse"},
-            {f.amountRatio, "das Stoffenmengenverhältnis"},
-            {f.molarMass, "die Molmasse"},
-            {f.titratorConcentration, "die Konzentration des Titrators"},
-            {f.titer, "den Titer"},
-            {f.totalVolume, "das Gesamtvolumen"},
-            {f.sampleVolume, "das Volument der Probe"},
-        }))
-        return invalid;
+    if (auto invalid = FirstInvalidField(f, kVolumeTests)) return invalid;
 
     const Extended concentration = LocaleTextToNumber(f.titratorConcentration);
     const Extended titer = LocaleTextToNumber(f.titer);

@@ -37,6 +37,21 @@ inline constexpr FieldTable<VolumeFields, 10> kVolumeFieldTable = {{
 }};
 static_assert(NamesEveryMemberOnce(kVolumeFieldTable));
 
+// The number fields in the order CalculateVolume tests them. The designations
+// are the program's established texts and stay as they are, "das
+// Stoffenmengenverhältnis" and "das Volument der Probe" included: they are
+// not to be corrected.
+inline constexpr FieldTest<VolumeFields> kVolumeTests[] = {
+    {&VolumeFields::smallestMass, "die minimale Masse"},
+    {&VolumeFields::largestMass, "die maximale Masse"},
+    {&VolumeFields::amountRatio, "das Stoffenmengenverhältnis"},
+    {&VolumeFields::molarMass, "die Molmasse"},
+    {&VolumeFields::titratorConcentration, "die Konzentration des Titrators"},
+    {&VolumeFields::titer, "den Titer"},
+    {&VolumeFields::totalVolume, "das Gesamtvolumen"},
+    {&VolumeFields::sampleVolume, "das Volument der Probe"},
+};
+
 // Sets DecimalPoint to "." first. Returns the designation of the first invalid
 // field (nothing appended), or nothing after appending the seven lines. Errors
 // propagate with the lines appended before them kept in the sink.

@@ -21,6 +21,14 @@ struct NamedField {
 template <class Fields, std::size_t N>
 using FieldTable = std::array<NamedField<Fields>, N>;
 
+// A number field that a calculation tests, with the designation by which the
+// invalid-value box names it.
+template <class Fields>
+struct FieldTest {
+    std::string Fields::*member;
+    std::string_view designation;
+};
+
 // Every member of Fields (all of them strings) in the table once, under a
 // name of its own.
 template <class Fields, std::size_t N>

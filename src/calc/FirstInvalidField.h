@@ -1,23 +1,21 @@
 // The validity test of a calculation's number fields, in their fixed order.
 #pragma once
 
-#include <initializer_list>
+#include <cstddef>
 #include <optional>
 #include <string>
 
+#include "calc/FieldTable.h"
 #include "numbers/Readers.h"
 
 namespace borvanto {
 
-struct FieldTest {
-    const std::string& text;
-    const char* designation;
-};
-
 // The designation of the first field whose text is no positive number.
-inline std::optional<std::string> FirstInvalidField(std::initializer_list<FieldTest> fields) {
-    for (const FieldTest& field : fields) {
-        if (!IsPositiveNumber(field.text)) return std::string(field.designation);
+template <class Fields, std::size_t N>
+std::optional<std::string> FirstInvalidField(const Fields& fields,
+                                             const FieldTest<Fields> (&tests)[N]) {
+    for (const FieldTest<Fields>& test : tests) {
+        if (!IsPositiveNumber(fields.*test.member)) return std::string(test.designation);
     }
     return std::nullopt;
 }

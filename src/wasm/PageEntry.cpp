@@ -84,7 +84,10 @@ EMSCRIPTEN_KEEPALIVE void borvanto_list_delete() {
 EMSCRIPTEN_KEEPALIVE int borvanto_paste(const char* control, const char* text) {
     if (std::string_view(control) != "Edit11") return 0;
     bool taken = true;
-    Invoke([&] { taken = borvanto::handlers::PasteIntoEdit11(View(), text); });
+    Invoke([&] {
+        taken =
+            !borvanto::handlers::PasteIntoField(View(), borvanto::form::ref::Edit11.Index(), text);
+    });
     return taken ? 1 : 0;
 }
 
