@@ -4,8 +4,11 @@
 // reaches the page's script.
 #include <emscripten.h>
 
+#include <cstddef>
 #include <exception>
+#include <new>
 #include <string>
+#include <string_view>
 
 #include "ErrorBoxText.h"
 #include "Program.h"
@@ -60,15 +63,17 @@ EMSCRIPTEN_KEEPALIVE const char* borvanto_form_json() {
     return json.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void borvanto_click(const char* control) {
-    const auto* binding = BindingOf(control, borvanto::form::Event::OnClick);
+// Texts come as UTF-8 with their length (see PageView.cpp), so that a NUL is
+// part of the text and a text of any length fits.
+EMSCRIPTEN_KEEPALIVE void borvanto_click(const char* control, std::size_t length) {
+    const auto* binding = BindingOf({control, length}, borvanto::form::Event::OnClick);
     if (binding == nullptr) return;
     Invoke([binding] { binding->handler->click(View()); });
 }
 
-EMSCRIPTEN_KEEPALIVE int borvanto_key_press(const char* control, int key) {
+EMSCRIPTEN_KEEPALIVE int borvanto_key_press(const char* control, std::size_t length, int key) {
     char typed = static_cast<char>(key);
-    const auto* binding = BindingOf(control, borvanto::form::Event::OnKeyPress);
+    const auto* binding = BindingOf({control, length}, borvanto::form::Event::OnKeyPress);
     if (binding != nullptr) Invoke([&] { binding->handler->keyPress(View(), typed); });
     return static_cast<unsigned char>(typed);
 }
@@ -81,14 +86,21 @@ EMSCRIPTEN_KEEPALIVE void borvanto_list_delete() {
     Invoke([] { borvanto::handlers::DeleteListItem(View()); });
 }
 
-EMSCRIPTEN_KEEPALIVE int borvanto_paste(const char* control, const char* text) {
-    if (std::string_view(control) != "Edit11") return 0;
+EMSCRIPTEN_KEEPALIVE int borvanto_paste(const char* control, std::size_t controlLength,
+                                        const char* text, std::size_t length) {
+    if (std::string_view(control, controlLength) != "Edit11") return 0;
     bool taken = true;
     Invoke([&] {
-        taken =
-            !borvanto::handlers::PasteIntoField(View(), borvanto::form::ref::Edit11.Index(), text);
+        taken = !borvanto::handlers::PasteIntoField(View(), borvanto::form::ref::Edit11.Index(),
+                                                    std::string_view(text, length));
     });
     return taken ? 1 : 0;
+}
+
+// The page found no room on the heap for a text it was to hand over: the
+// error box says so as it says it for the module's own allocations.
+EMSCRIPTEN_KEEPALIVE void borvanto_out_of_memory() {
+    Invoke([] { throw std::bad_alloc(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void borvanto_copy(int all) {
