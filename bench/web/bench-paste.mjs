@@ -38,14 +38,14 @@ async function emptyList(page) {
   });
 }
 
-const count = (page) => page.$$eval('#ListBox1 [role=option]', (os) => os.length);
+const count = (page) => page.evaluate(() => document.getElementById('ListBox1').childElementCount);
 
 async function realPaste(page, n) {
   await emptyList(page);
   await putOnClipboard(page, column(n));
   const started = Date.now();
   await press(page, 'v', { ctrl: true });
-  await page.waitForFunction((want) => document.querySelectorAll('#ListBox1 [role=option]').length === want, { timeout: 0, polling: 100 }, n);
+  await page.waitForFunction((want) => document.getElementById('ListBox1').childElementCount === want, { timeout: 0, polling: 100 }, n);
   const wall = Date.now() - started;
   const { t0, t1 } = await page.evaluate(() => window.__paste);
   return { inPage: t1 - t0, wall };
