@@ -124,11 +124,13 @@ inEachBrowser('large and odd pastes', (ctx) => {
         await pasteInto(page, 'Edit11', text, how);
       }
       const pasted = end === 'taken' ? text.split(/\r?\n/).filter(Boolean) : [];
-      // Until the list, the warning or a box shows the paste's end; a module
-      // that died on it fails at once.
+      // Until the list, the field, the warning or a box shows the paste's end
+      // (a paste the module let through lands in the field); a module that
+      // died on it fails at once.
       const died = new Promise((_, reject) => page.once('pageerror', (e) => reject(new Error(`the page failed: ${e.message}`))));
       await Promise.race([died, page.waitForFunction(
-        (n) => document.getElementById('ListBox1').childElementCount === n || !document.getElementById('Label18').hidden || document.querySelector('dialog[open]'),
+        (n) => document.getElementById('ListBox1').childElementCount === n || document.getElementById('Edit11').value !== '' ||
+          !document.getElementById('Label18').hidden || document.querySelector('dialog[open]'),
         {}, EARLIER.length + pasted.length,
       )]);
       died.catch(() => {});
