@@ -137,6 +137,26 @@ TEST_F(DriverFaults, LinesTheJsonLayerRefuses) {
          "control character U+001A (SUB) must be escaped"},
         {"NUL inside a line", std::string(R"({"op":"ErrorBoxText","message":"a)") + '\0' + R"(b"})",
          "control character U+0000 (NUL) must be escaped"},
+        // A NUL byte outside a string is part of the line too: the parser
+        // would take it for the end of the input and answer the request
+        // before it.
+        {"NUL after the JSON", std::string(kGood) + '\0' + "junk",
+         "NUL byte outside a string at column 32"},
+        {"NUL ending the line", std::string(kGood) + '\0',
+         "NUL byte outside a string at column 32"},
+        {"NUL before the JSON", '\0' + std::string(kGood), "NUL byte outside a string at column 1"},
+        {"NUL after spaces", std::string("  ") + '\0', "NUL byte outside a string at column 3"},
+        {"NUL between the JSON's tokens",
+         std::string(R"({"op":"ScanInteger",)") + '\0' + R"("text":"7"})",
+         "NUL byte outside a string at column 21"},
+        {"NUL after a string ending in escapes",
+         std::string(R"({"op":"ErrorBoxText","message":"a\"b\\"})") + '\0',
+         "NUL byte outside a string at column 41"},
+        {"bad JSON before a NUL is named first", std::string(R"({"op":x})") + '\0',
+         "column 7: syntax error while parsing value - invalid literal"},
+        {"integer too long before a NUL is named first",
+         std::string(R"({"op":"ScanInteger","text":"1","id":18446744073709551616)") + '\0' + "}",
+         "integer too long for 64 bits: 18446744073709551616"},
     };
     std::string input;
     for (const Case& c : cases) input += c.line + "\n";
