@@ -210,7 +210,52 @@ TEST_F(DriverFaults, ClosedPipe) {
     EXPECT_EQ(Read(Path("status")), "1\n");
     EXPECT_EQ(Read(Path("err")), "");
 }
+
+// Standard streams the driver was started without fail as any stream that
+// cannot be read or written does: one line on standard error, status 1.
+// (Not under qemu, whose own files would take the free descriptor.)
+TEST_F(DriverFaults, ClosedStreams) {
+#if defined(BORVANTO_EMULATED) && !defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "qemu opens files of its own, which take the closed descriptor";
+#endif
+    WriteInput(std::string(kGood) + "\n");
+    struct Case {
+        const char* name;
+        const char* command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"closed input", "$CALC <&- 2> \"$DIR/err\"", "Fehler beim Lesen der Eingabe: "},
+        {"closed output", "$CALC < \"$DIR/in\" >&- 2> \"$DIR/err\"",
+         "Fehler beim Schreiben der Ausgabe: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Shell(c.command), 1);
+        const std::vector<std::string> err = Lines(Read(Path("err")));
+        ASSERT_EQ(err.size(), 1u);
+        EXPECT_EQ(err[0].rfind(std::string("borvanto-calc: ") + c.message, 0), 0u) << err[0];
+    }
+}
+
+// An input that another program left non-blocking is waited on, not taken
+// for its end or a failure: the line that comes a second later is answered.
+TEST_F(DriverFaults, NonBlockingInput) {
+    WriteInput(std::string(kGood) + "\n");
+    EXPECT_EQ(Shell("{ cat \"$DIR/in\"; sleep 1; cat \"$DIR/in\"; } | perl -MFcntl -e "
+                    "\"fcntl(STDIN, F_SETFL, fcntl(STDIN, F_GETFL, 0) | O_NONBLOCK) or die; "
+                    "exec @ARGV\" $CALC > \"$DIR/out\" 2> \"$DIR/err\""),
+              0);
+    EXPECT_EQ(Read(Path("out")), std::string(kGoodAnswer) + "\n" + kGoodAnswer + "\n");
+    EXPECT_EQ(Read(Path("err")), "");
+}
 #else
+TEST_F(DriverFaults, ClosedStreams) {
+    GTEST_SKIP() << "needs a POSIX shell to start the driver without a standard stream";
+}
+TEST_F(DriverFaults, NonBlockingInput) {
+    GTEST_SKIP() << "Windows' standard streams are never non-blocking";
+}
 TEST_F(DriverFaults, FullDevice) {
     GTEST_SKIP() << "Windows has no full device to write to";
 }
