@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "AnswerLine.h"
@@ -32,8 +30,7 @@ int main(int argc, char** argv) {
             case borvanto::driver::LineReader::Status::kEnd:
                 return 0;
             case borvanto::driver::LineReader::Status::kError:
-                std::fprintf(stderr, "borvanto-calc: Fehler beim Lesen der Eingabe: %s\n",
-                             std::strerror(errno));
+                borvanto::driver::ReportReadError(errno);
                 return 1;
             case borvanto::driver::LineReader::Status::kTooLong:
                 response =
