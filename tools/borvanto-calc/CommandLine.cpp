@@ -36,10 +36,6 @@ bool Is(const char* argument, const char* shortName, const char* longName) {
     return std::strcmp(argument, shortName) == 0 || std::strcmp(argument, longName) == 0;
 }
 
-bool Known(const char* argument) {
-    return Is(argument, "-h", "--help") || Is(argument, "-v", "--version");
-}
-
 int Answer(const char* text) {
     if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout)) {
         return 0;
@@ -79,19 +75,24 @@ void ReportReadError(int error) {
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
-    const char* argument = argv[1];
-    if (argc == 2 && Is(argument, "-h", "--help")) return Answer(kHelp);
-    if (argc == 2 && Is(argument, "-v", "--version")) {
-        return Answer("borvanto-calc " BORVANTO_VERSION "\n");
+    bool help = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (Is(argument, "-h", "--help")) {
+            help = true;
+        } else if (!Is(argument, "-v", "--version")) {
+            // "-" alone names standard input by custom: an argument, not an
+            // option.
+            const bool option = argument[0] == '-' && argument[1] != '\0';
+            std::fprintf(stderr, "borvanto-calc: %s '%s'\nHilfe: borvanto-calc --help\n",
+                         option ? "Unbekannte Option" : "Unerwartetes Argument", argument);
+            return 2;
+        }
     }
-    // The first argument that does not belong: the one after --help or
-    // --version, since each stands alone.
-    if (argc > 2 && Known(argument)) argument = argv[2];
-    // "-" alone names standard input by custom: an argument, not an option.
-    const bool unknownOption = argument[0] == '-' && argument[1] != '\0' && !Known(argument);
-    std::fprintf(stderr, "borvanto-calc: %s '%s'\nHilfe: borvanto-calc --help\n",
-                 unknownOption ? "Unbekannte Option" : "Unerwartetes Argument", argument);
-    return 2;
+    // With both, the help (which names --version too), whichever came
+    // first, as borvanto answers them.
+    if (help) return Answer(kHelp);
+    return Answer("borvanto-calc " BORVANTO_VERSION "\n");
 }
 
 }  // namespace borvanto::driver
