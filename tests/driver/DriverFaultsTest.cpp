@@ -213,11 +213,7 @@ TEST_F(DriverFaults, ClosedPipe) {
 
 // Standard streams the driver was started without fail as any stream that
 // cannot be read or written does: one line on standard error, status 1.
-// (Not under qemu, whose own files would take the free descriptor.)
 TEST_F(DriverFaults, ClosedStreams) {
-#if defined(BORVANTO_EMULATED) && !defined(__EMSCRIPTEN__)
-    GTEST_SKIP() << "qemu opens files of its own, which take the closed descriptor";
-#endif
     WriteInput(std::string(kGood) + "\n");
     struct Case {
         const char* name;
