@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -75,6 +77,18 @@ bool WaitFor(int fd, bool forWriting, int&) {
 #endif
 #endif
 
+#ifdef _WIN32
+// Windows' C runtime counts a read or a write in an unsigned int; a shorter
+// one is read or written again.
+unsigned Count(std::size_t size) {
+    return static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX));
+}
+#else
+std::size_t Count(std::size_t size) {
+    return size;
+}
+#endif
+
 // The stream is non-blocking and not ready yet.
 bool NotReady() {
 #if EAGAIN != EWOULDBLOCK
@@ -92,7 +106,7 @@ long ReadSome(int fd, char* buffer, std::size_t size) {
     }
     int tries = 0;
     for (;;) {
-        const auto n = ::read(fd, buffer, size);
+        const auto n = ::read(fd, buffer, Count(size));
         if (n >= 0) return static_cast<long>(n);
         if (errno == EINTR) continue;
         if (!NotReady() || !WaitFor(fd, false, tries)) return -1;
@@ -106,7 +120,7 @@ bool WriteAll(int fd, std::string_view text) {
     }
     int tries = 0;
     while (!text.empty()) {
-        const auto n = ::write(fd, text.data(), text.size());
+        const auto n = ::write(fd, text.data(), Count(text.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && NotReady() && WaitFor(fd, true, tries)) continue;
         if (n < 0) return false;
