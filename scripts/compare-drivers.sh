@@ -4,7 +4,7 @@
 # byte for byte; then raw lines that JSON text cannot hold (NUL bytes before,
 # inside and after the JSON) and requests with several faults at once, and
 # the driver started on standard streams that fail or wait (closed, full,
-# non-blocking), where the exit status, standard error and output must be
+# a directory, non-blocking), where the exit status, standard error and output must be
 # the same.
 #   scripts/compare-drivers.sh [--generated COUNT] NAME COMMAND...
 #       COMMAND runs the cross-built driver; with --generated, COUNT requests
@@ -111,6 +111,8 @@ streams() {
     echo "full device: $?" >>"$dir/status"
     "${run[@]}" </dev/null >"$dir/empty-input.out" 2>"$dir/empty-input.err"
     echo "empty input: $?" >>"$dir/status"
+    "${run[@]}" <"$dir" >"$dir/directory-input.out" 2>"$dir/directory-input.err"
+    echo "directory input: $?" >>"$dir/status"
     # The second line comes a second later, after the driver has found the
     # input empty at least once.
     { cat "$dir/in"; sleep 1; cat "$dir/in"; } |
@@ -123,7 +125,7 @@ streams() {
 }
 streams "$work/streams-native" "$native/tools/borvanto-calc"
 streams "$work/streams-cross" "${cross[@]}"
-expected=$'closed input: 1\nclosed output: 1\nfull device: 1\nempty input: 0\nnon-blocking input: 0'
+expected=$'closed input: 1\nclosed output: 1\nfull device: 1\nempty input: 0\ndirectory input: 1\nnon-blocking input: 0'
 if [ "$(cat "$work/streams-native/status")" != "$expected" ] ||
     [ "$(cat "$work/streams-native/non-blocking-input.out")" != $'{"accepted":true,"value":"3fff8000000000000000"}\n{"accepted":true,"value":"3fff8000000000000000"}' ]; then
     cat "$work/streams-native/status" >&2
