@@ -20,7 +20,8 @@ namespace {
 // Node opens /dev/null, for reading and writing, in place of a standard
 // stream that the process was started without, so the driver would read an
 // empty input and write into nothing. A shell opens /dev/null for one
-// direction only (`<>/dev/null` alone looks the same).
+// direction only; just `<>/dev/null` looks the same, and is taken for a
+// missing stream too.
 // clang-format off
 EM_JS(int, borvanto_node_stand_in, (int fd), {
     try {
@@ -78,8 +79,8 @@ bool WaitFor(int fd, bool forWriting, int&) {
 #endif
 
 #ifdef _WIN32
-// Windows' C runtime counts a read or a write in an unsigned int; a shorter
-// one is read or written again.
+// Windows' C runtime counts a read or a write in an unsigned int: a larger
+// count is cut, and WriteAll writes the rest in its next round.
 unsigned Count(std::size_t size) {
     return static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX));
 }
