@@ -7,6 +7,7 @@ var BorVantoCore = (function () {
     const view = opts.formView;
     let decimal = 46;
     let editing = -1;
+    let pasted = '';
     const num = (s) => (/^\s*[0-9]*\.?[0-9]+\s*$/.test(s) ? Number(s) : NaN);
     const fmt = (x) => x.toPrecision(15);
     function takeValue(text) {
@@ -70,6 +71,12 @@ var BorVantoCore = (function () {
         for (const l of lines) takeValue(l);
         return 1;
       },
+      borvanto_paste_field(name, text) {
+        if (name === 'Edit11' && fns.borvanto_paste(name, text)) return 1;
+        pasted = text.split(/[\r\n]/)[0];
+        return 0;
+      },
+      borvanto_pasted_text: () => pasted,
       borvanto_copy(all) {
         if (!fns.borvanto_can_copy(all)) return;
         if (all) { let s = ''; for (let i = 0; i < view.listCount(); i++) s += view.listItem(i) + '\n'; view.setClipboard(s); }

@@ -50,6 +50,7 @@ function buildControl(c, parentDesc) {
       e = make('input', { type: 'text', class: 'c edit', autocomplete: 'off', spellcheck: 'false' });
       e.value = c.text;
       if (c.readOnly) e.readOnly = true;
+      bindEditTexts(e, c);
       break;
     case 'Memo':
       e = make('textarea', { class: 'c memo', wrap: 'off', spellcheck: 'false', autocomplete: 'off' });

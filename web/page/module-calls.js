@@ -21,4 +21,9 @@ const core = {
   copy: (all) => call('borvanto_copy', null, ['number'], [all]),
   canCopy: (all) => call('borvanto_can_copy', 'number', ['number'], [all]),
   setDecimalPoint: (code) => call('borvanto_set_decimal_point', null, ['number'], [code]),
+  // What a field inserts of a pasted or dropped text; null when the module took it.
+  pasteField: (name, text) =>
+    call('borvanto_paste_field', 'number', ['string', 'string'], [name, text]) === 1
+      ? null
+      : call('borvanto_pasted_text', 'string', [], []),
 };

@@ -1,0 +1,55 @@
+// How texts enter the single-line fields: a pasted or dropped text is cut at
+// its first line break. The rule is the module's; the page only inserts,
+// through the browser's own editing where it can, so that Ctrl+Z still
+// undoes an insertion.
+
+// Inserts text over a field's selection as typing would: on the browser's
+// undo stack, with the input event a typed text fires.
+function insertAtSelection(e, text) {
+  if (doc.activeElement !== e) e.focus({ preventScroll: true });
+  let done = false;
+  try {
+    done = doc.execCommand('insertText', false, text);
+  } catch (_) {
+    // an older browser without insertText in form fields; set the text below
+  }
+  if (done) return;
+  e.setRangeText(text, e.selectionStart, e.selectionEnd, 'end');
+  e.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: text }));
+}
+
+// The position in a field's or a box's text under the pointer, or -1.
+function textPositionAt(e, x, y) {
+  const at = doc.caretPositionFromPoint ? doc.caretPositionFromPoint(x, y) : null;
+  return at && at.offsetNode === e ? at.offset : -1;
+}
+
+// A single-line field (every Edit): the browser would join a pasted column's
+// lines with spaces ("1 2"), so a text the module cuts is inserted here; one
+// it leaves whole is the browser's own paste or drop. The list's field keeps
+// its own paste (build-control.js), which takes a column into the list.
+function bindEditTexts(e, c) {
+  const take = (text) => core.pasteField(c.name, text);
+  if (c.name !== LIST_FIELD)
+    on(e, 'paste', (ev) => {
+      if (e.readOnly || !ev.clipboardData) return;
+      const text = ev.clipboardData.getData('text/plain');
+      const into = take(text);
+      if (into === text) return;
+      ev.preventDefault();
+      if (into !== null) insertAtSelection(e, into);
+    });
+  on(e, 'drop', (ev) => {
+    if (e.readOnly || !ev.dataTransfer) return;
+    const text = ev.dataTransfer.getData('text/plain');
+    if (!text) return;
+    const into = take(text);
+    if (into === text) return;
+    ev.preventDefault();
+    if (into === null) return;
+    const at = textPositionAt(e, ev.clientX, ev.clientY);
+    e.focus({ preventScroll: true });
+    if (at >= 0) e.setSelectionRange(at, at);
+    insertAtSelection(e, into);
+  });
+}
