@@ -1,6 +1,7 @@
 // Texts at a field's edges, as a user gives them: a pasted or dropped column
-// in a single-line field keeps its first line, and the result lines are then
-// the core's for what the fields hold.
+// in a single-line field keeps its first line (and the result lines are then
+// the core's for what the fields hold), and the keypad's decimal key types a
+// point in a number field whatever the layout gives.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
@@ -60,6 +61,39 @@ const DROPS = [
   ['a dropped column gives its first line', 'Edit1', '', 'end', '0.25\n0.5', '0.25'],
   ['the line goes in where the pointer is: at the end', 'Edit9', 'Na', 'end', 'Cl\nK', 'NaCl'],
   ['the line goes in where the pointer is: at the start', 'Edit10', 'Cl', 'start', 'H\r\nK', 'HCl'],
+];
+
+// What the keypad's decimal key gives: '.' as a US layout does, ',' as a German
+// one. Chromium is told the key and its character through its automation
+// protocol (puppeteer's own key table would send it as a NUL character);
+// WebDriver BiDi (Firefox) has the keypad's key only with a point.
+async function keypad(page, ctx, character, key = character) {
+  if (ctx.name !== 'chromium') {
+    await page.keyboard.press('NumpadDecimal');
+    return;
+  }
+  const cdp = await page.createCDPSession();
+  const event = { key, code: 'NumpadDecimal', windowsVirtualKeyCode: key === 'Delete' ? 46 : 110, location: 3 };
+  const text = key === 'Delete' ? {} : { text: character, unmodifiedText: character };
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event, ...text });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
+  await cdp.detach();
+}
+const CHROMIUM_ONLY = 'WebDriver BiDi gives the keypad\'s decimal key only as a point, with Num Lock on';
+
+// [name, field, its text before, the key, the field's text after, whether the automation of Chromium only can press it]
+const KEYPAD = [
+  ['a point from the keypad in a mass', 'Edit1', '0', (p, c) => keypad(p, c, '.'), '0.', false],
+  ['a German keypad\'s comma becomes a point in a mass', 'Edit1', '0', (p, c) => keypad(p, c, ','), '0.', true],
+  ['a German keypad\'s comma becomes a point in a volume', 'Edit20', '0', (p, c) => keypad(p, c, ','), '0.', true],
+  ['a German keypad\'s comma becomes a point in the list\'s field', 'Edit11', '2', (p, c) => keypad(p, c, ','), '2.', true],
+  ['a comma from the main keys stays a comma, and is refused', 'Edit1', '0', (p) => p.keyboard.type(','), '0,', false],
+  ['a name field types the German keypad\'s comma', 'Edit9', 'NaCl', (p, c) => keypad(p, c, ','), 'NaCl,', true],
+  ['a name field types the keypad\'s point', 'Edit16', 'HCl', (p, c) => keypad(p, c, '.'), 'HCl.', false],
+  ['with Num Lock off the key deletes', 'Edit1', '0.5', async (p, c) => {
+    await press(p, 'Home');
+    await keypad(p, c, '', 'Delete');
+  }, '.5', true],
 ];
 
 inEachBrowser('texts at a field\'s edges', (ctx) => {
@@ -126,4 +160,16 @@ inEachBrowser('texts at a field\'s edges', (ctx) => {
     assert.deepEqual({ items: await listItems(page), field: await value(page, 'Edit11') }, { items: ['1.5', '2.5'], field: '' });
     noScriptErrors(page);
   });
+
+  for (const [name, field, before, key, after, chromiumOnly] of KEYPAD) {
+    const skip = chromiumOnly && ctx.name !== 'chromium' ? CHROMIUM_ONLY : false;
+    test(`keypad: ${name}`, { skip }, async () => {
+      const { page, driver } = shared;
+      await prepareField(page, field, before, false);
+      await key(page, ctx);
+      assert.equal(await value(page, field), after);
+      await resultsAreTheCores(page, driver, field);
+      noScriptErrors(page);
+    });
+  }
 });

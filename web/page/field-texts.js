@@ -1,7 +1,8 @@
 // How texts enter the single-line fields: a pasted or dropped text is cut at
-// its first line break. The rule is the module's; the page only inserts,
-// through the browser's own editing where it can, so that Ctrl+Z still
-// undoes an insertion.
+// its first line break, and the keypad's decimal key types a point in a
+// number field. The rules are the module's; the page only inserts, through
+// the browser's own editing where it can, so that Ctrl+Z still undoes an
+// insertion.
 
 // Inserts text over a field's selection as typing would: on the browser's
 // undo stack, with the input event a typed text fires.
@@ -52,4 +53,12 @@ function bindEditTexts(e, c) {
     if (at >= 0) e.setSelectionRange(at, at);
     insertAtSelection(e, into);
   });
+  // With Num Lock off the key is Delete, and stays that.
+  if (c.keypadDecimal)
+    on(e, 'keydown', (ev) => {
+      if (ev.code !== 'NumpadDecimal' || ev.key.length !== 1 || ev.isComposing) return;
+      if (ev.ctrlKey || ev.altKey || ev.metaKey || e.readOnly) return;
+      ev.preventDefault();
+      insertAtSelection(e, c.keypadDecimal);
+    });
 }
