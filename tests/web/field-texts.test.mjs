@@ -1,11 +1,12 @@
 // Texts at a field's edges, as a user gives them: a pasted or dropped column
 // in a single-line field keeps its first line (and the result lines are then
-// the core's for what the fields hold), and the keypad's decimal key types a
-// point in a number field whatever the layout gives.
+// the core's for what the fields hold), a double-click in a result box
+// selects and copies the whole blank-separated word, and the keypad's decimal
+// key types a point in a number field whatever the layout gives.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  PAGE_1, PAGE_2, PAGE_3, charPoint, fill, inEachBrowser, listItems, noScriptErrors,
+  PAGE_1, PAGE_2, PAGE_3, addValues, charPoint, clipboardText, fill, inEachBrowser, listItems, noScriptErrors,
   openBoxes, pageWithDriver, paste, press, showPage, value,
 } from './lib.mjs';
 
@@ -61,6 +62,17 @@ const DROPS = [
   ['a dropped column gives its first line', 'Edit1', '', 'end', '0.25\n0.5', '0.25'],
   ['the line goes in where the pointer is: at the end', 'Edit9', 'Na', 'end', 'Cl\nK', 'NaCl'],
   ['the line goes in where the pointer is: at the start', 'Edit10', 'Cl', 'start', 'H\r\nK', 'HCl'],
+];
+
+// [name, page, values for the list, result box, word, which of its characters is
+// double-clicked]; the deviation is written with the German browser's comma.
+const WORDS = [
+  ['a number with a negative exponent', 'list', ['0.00001', '0.00002'], 'Memo2', '1,5E-5', 0],
+  ['a number with a negative exponent, clicked after its minus', 'list', ['0.00001', '0.00002'], 'Memo2', '7,07106781186548E-6', 18],
+  ['a number with every digit', 'list', ['0.1012', '0.1009', '0.1011'], 'Memo2', '0,101066666666667', 8],
+  ['a number with a large exponent', 'list', ['1e300', '5'], 'Memo2', '7,07106781186548E299', 4],
+  ['a number with its unit', 'volume', [], 'Memo1', '14.15ml', 1],
+  ['a name with brackets and a hyphen', 'volume', [], 'Memo1', 'c(Titrand-min)', 2],
 ];
 
 // What the keypad's decimal key gives: '.' as a US layout does, ',' as a German
@@ -160,6 +172,29 @@ inEachBrowser('texts at a field\'s edges', (ctx) => {
     assert.deepEqual({ items: await listItems(page), field: await value(page, 'Edit11') }, { items: ['1.5', '2.5'], field: '' });
     noScriptErrors(page);
   });
+
+  for (const [name, which, input, memo, word, offset] of WORDS) {
+    test(`double-click: ${name}`, async () => {
+      const { page } = shared;
+      if (which === 'list') {
+        await addValues(page, input);
+        await page.click('#Button5');
+      } else {
+        await showPage(page, PAGES[which].sheet);
+        await page.click('#' + PAGES[which].button);
+      }
+      const text = await value(page, memo);
+      const start = text.indexOf(word);
+      assert.ok(start >= 0, `${memo} shows ${word}`);
+      const { x, y } = await charPoint(page, memo, start + offset);
+      await page.mouse.click(x, y, { count: 2 });
+      const selected = await page.$eval('#' + memo, (e) => e.value.slice(e.selectionStart, e.selectionEnd));
+      assert.equal(selected, word, 'the whole word is selected');
+      await press(page, 'c', { ctrl: true });
+      assert.equal(await clipboardText(page), word, 'Ctrl+C copies it');
+      noScriptErrors(page);
+    });
+  }
 
   for (const [name, field, before, key, after, chromiumOnly] of KEYPAD) {
     const skip = chromiumOnly && ctx.name !== 'chromium' ? CHROMIUM_ONLY : false;

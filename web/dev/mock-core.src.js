@@ -8,6 +8,7 @@ var BorVantoCore = (function () {
     let decimal = 46;
     let editing = -1;
     let pasted = '';
+    let word = [0, 0];
     const num = (s) => (/^\s*[0-9]*\.?[0-9]+\s*$/.test(s) ? Number(s) : NaN);
     const fmt = (x) => x.toPrecision(15);
     function takeValue(text) {
@@ -77,6 +78,17 @@ var BorVantoCore = (function () {
         return 0;
       },
       borvanto_pasted_text: () => pasted,
+      borvanto_blank_word(text, at) {
+        const blank = (i) => /\s/.test(text[i] || ' ');
+        if (blank(at) && (at === 0 || blank(at - 1))) { word = [at, at]; return at; }
+        let b = blank(at) ? at - 1 : at;
+        let e = b + 1;
+        while (b > 0 && !blank(b - 1)) b--;
+        while (e < text.length && !blank(e)) e++;
+        word = [b, e];
+        return b;
+      },
+      borvanto_blank_word_end: () => word[1],
       borvanto_copy(all) {
         if (!fns.borvanto_can_copy(all)) return;
         if (all) { let s = ''; for (let i = 0; i < view.listCount(); i++) s += view.listItem(i) + '\n'; view.setClipboard(s); }

@@ -57,6 +57,7 @@ function buildControl(c, parentDesc) {
       e.readOnly = c.readOnly;
       e.value = c.text;
       if (c.scrollBars === 'none') e.style.overflow = 'hidden';
+      if (c.readOnly) bindMemoTexts(e);
       break;
     case 'ListBox':
       e = make('div', { class: 'c listbox', role: 'listbox', tabindex: '0' });

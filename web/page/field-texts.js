@@ -1,8 +1,9 @@
-// How texts enter the single-line fields: a pasted or dropped text is cut at
-// its first line break, and the keypad's decimal key types a point in a
-// number field. The rules are the module's; the page only inserts, through
-// the browser's own editing where it can, so that Ctrl+Z still undoes an
-// insertion.
+// How texts enter the single-line fields and leave the result boxes: a pasted
+// or dropped text is cut at its first line break, the keypad's decimal key
+// types a point in a number field, and a double-click in a result box selects
+// the blank-separated word under the pointer whole. The rules are the
+// module's; the page only inserts and selects, through the browser's own
+// editing where it can, so that Ctrl+Z still undoes an insertion.
 
 // Inserts text over a field's selection as typing would: on the browser's
 // undo stack, with the input event a typed text fires.
@@ -61,4 +62,16 @@ function bindEditTexts(e, c) {
       ev.preventDefault();
       insertAtSelection(e, c.keypadDecimal);
     });
+}
+
+// A result box (Memo): the browser's word stops at a point or a minus sign,
+// so "-1.5E-5" would be copied as "1.5E"; the module names the whole word.
+function bindMemoTexts(e) {
+  on(e, 'dblclick', (ev) => {
+    if (ev.button !== 0) return;
+    let at = textPositionAt(e, ev.clientX, ev.clientY);
+    if (at < 0) at = Math.floor((e.selectionStart + e.selectionEnd) / 2);
+    const word = core.blankWord(e.value, at);
+    if (word) e.setSelectionRange(word.begin, word.end);
+  });
 }

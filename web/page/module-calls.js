@@ -26,4 +26,9 @@ const core = {
     call('borvanto_paste_field', 'number', ['string', 'string'], [name, text]) === 1
       ? null
       : call('borvanto_pasted_text', 'string', [], []),
+  // The blank-separated word at a position of a text, { begin, end }; null once ended.
+  blankWord: (text, position) => {
+    const begin = call('borvanto_blank_word', 'number', ['string', 'number'], [text, position]);
+    return ended ? null : { begin, end: call('borvanto_blank_word_end', 'number', [], []) };
+  },
 };
