@@ -78,6 +78,7 @@ var BorVantoCore = (function () {
         return 0;
       },
       borvanto_pasted_text: () => pasted,
+      borvanto_paste_list(text) { fns.borvanto_paste('Edit11', text + '\n'); },
       borvanto_blank_word(text, at) {
         const blank = (i) => /\s/.test(text[i] || ' ');
         if (blank(at) && (at === 0 || blank(at - 1))) { word = [at, at]; return at; }

@@ -26,6 +26,7 @@ const core = {
     call('borvanto_paste_field', 'number', ['string', 'string'], [name, text]) === 1
       ? null
       : call('borvanto_pasted_text', 'string', [], []),
+  pasteList: (text) => call('borvanto_paste_list', null, ['string'], [text]),
   // The blank-separated word at a position of a text, { begin, end }; null once ended.
   blankWord: (text, position) => {
     const begin = call('borvanto_blank_word', 'number', ['string', 'number'], [text, position]);
