@@ -7,6 +7,8 @@ var BorVantoCore = (function () {
     const view = opts.formView;
     let decimal = 46;
     let editing = -1;
+    let pasted = '';
+    let word = [0, 0];
     const num = (s) => (/^\s*[0-9]*\.?[0-9]+\s*$/.test(s) ? Number(s) : NaN);
     const fmt = (x) => x.toPrecision(15);
     function takeValue(text) {
@@ -70,6 +72,24 @@ var BorVantoCore = (function () {
         for (const l of lines) takeValue(l);
         return 1;
       },
+      borvanto_paste_field(name, text) {
+        if (name === 'Edit11' && fns.borvanto_paste(name, text)) return 1;
+        pasted = text.split(/[\r\n]/)[0];
+        return 0;
+      },
+      borvanto_pasted_text: () => pasted,
+      borvanto_paste_list(text) { fns.borvanto_paste('Edit11', text + '\n'); },
+      borvanto_blank_word(text, at) {
+        const blank = (i) => /\s/.test(text[i] || ' ');
+        if (blank(at) && (at === 0 || blank(at - 1))) { word = [at, at]; return at; }
+        let b = blank(at) ? at - 1 : at;
+        let e = b + 1;
+        while (b > 0 && !blank(b - 1)) b--;
+        while (e < text.length && !blank(e)) e++;
+        word = [b, e];
+        return b;
+      },
+      borvanto_blank_word_end: () => word[1],
       borvanto_copy(all) {
         if (!fns.borvanto_can_copy(all)) return;
         if (all) { let s = ''; for (let i = 0; i < view.listCount(); i++) s += view.listItem(i) + '\n'; view.setClipboard(s); }

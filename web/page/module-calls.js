@@ -21,4 +21,15 @@ const core = {
   copy: (all) => call('borvanto_copy', null, ['number'], [all]),
   canCopy: (all) => call('borvanto_can_copy', 'number', ['number'], [all]),
   setDecimalPoint: (code) => call('borvanto_set_decimal_point', null, ['number'], [code]),
+  // What a field inserts of a pasted or dropped text; null when the module took it.
+  pasteField: (name, text) =>
+    call('borvanto_paste_field', 'number', ['string', 'string'], [name, text]) === 1
+      ? null
+      : call('borvanto_pasted_text', 'string', [], []),
+  pasteList: (text) => call('borvanto_paste_list', null, ['string'], [text]),
+  // The blank-separated word at a position of a text, { begin, end }; null once ended.
+  blankWord: (text, position) => {
+    const begin = call('borvanto_blank_word', 'number', ['string', 'number'], [text, position]);
+    return ended ? null : { begin, end: call('borvanto_blank_word_end', 'number', [], []) };
+  },
 };
