@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <optional>
 #include <vector>
 
 #include "FormView.h"
@@ -136,10 +137,23 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Edit11 = page.field;
     Label18 = page.warning;
     Memo2 = Get<QPlainTextEdit>(controls, ref::Memo2);
+    // A text pasted or dropped into a field goes to the same handler on
+    // every front end; the field inserts what it leaves.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (borvanto::form::Form1Controls()[i].cls != ControlClass::Edit) continue;
+        auto* field = static_cast<QLineEdit*>(controls[i]);
+        borvanto::platform::OnPaste(
+            field, [this, i](QObject*, const QString& pasted) -> std::optional<QString> {
+                if (auto inserted = handlers::PasteIntoField(*view_, i, pasted.toStdString())) {
+                    return QString::fromStdString(*inserted);
+                }
+                return std::nullopt;
+            });
+    }
     view_ = std::make_unique<WindowView>(std::move(controls));
 
-    // The list's keys, mouse and menu, and a column pasted into its field,
-    // go to the same handlers as on every front end.
+    // The list's keys, mouse and menu go to the same handlers as on every
+    // front end.
     ListBox1->SetActions({
         .deleteItem = [this] { handlers::DeleteListItem(*view_); },
         .openItem = [this] { handlers::OpenListItem(*view_); },
@@ -147,9 +161,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         .copyAllValues = [this] { handlers::CopyAllListValues(*view_); },
         .canCopyValue = [this] { return handlers::CanCopyListValue(*view_); },
         .canCopyAllValues = [this] { return handlers::CanCopyAllListValues(*view_); },
-    });
-    borvanto::platform::OnPaste(Edit11, [this](QObject*, const QString& pasted) {
-        return !handlers::PasteIntoField(*view_, ref::Edit11.Index(), pasted.toStdString());
     });
 }
 

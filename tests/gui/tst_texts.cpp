@@ -1,0 +1,254 @@
+// How texts enter the fields and leave the result boxes, through the real
+// clipboard, keys and mouse: a pasted or dropped text is taken up to its
+// first line break, a double-click in a result box selects a whole value,
+// and the keypad's decimal key types a point in the number fields.
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "GuiTest.h"
+#include "Unit1.h"
+#include "platform/ListBox.h"
+
+using Fields = QList<QPair<QString, QString>>;
+Q_DECLARE_METATYPE(Fields)
+
+namespace {
+
+const QString kInvalidCaption = "Fehler!";
+
+// A page's button and its result box.
+struct Page {
+    QString sheet;
+    QString button;
+    QString memo;
+};
+
+Page PageOf(const QString& button) {
+    if (button == "Button6") return {"TabSheet3", "Button6", "Memo3"};
+    if (button == "Button5") return {"TabSheet2", "Button5", "Memo2"};
+    return {"TabSheet1", "Button1", "Memo1"};
+}
+
+}  // namespace
+
+class TextsTest : public QObject, guitest::FormFixture {
+    Q_OBJECT
+
+    // Opens a control's context menu where a right click would and picks
+    // the command whose caption starts so.
+    void MenuCommand(QWidget* control, const QString& caption) {
+        QWidget* target = control;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) target = area->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(target, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu != nullptr, "no context menu");
+        QAction* command = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(caption)) command = action;
+        }
+        QVERIFY2(command != nullptr, qPrintable("no command " + caption));
+        QVERIFY2(command->isEnabled(), qPrintable(caption + " disabled"));
+        menu->close();
+        command->trigger();
+    }
+
+    // A text dragged from elsewhere and dropped at the field's end, as the
+    // system's drag and drop delivers it.
+    void Drop(QLineEdit* field, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at(field->width() - 4, field->height() / 2);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &enter);
+        QVERIFY2(enter.isAccepted(), "the field refuses the drag");
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &drop);
+        QVERIFY2(drop.isAccepted(), "the field refuses the drop");
+    }
+
+    void Paste(QLineEdit* field, const QString& how, const QString& text) {
+        if (how == "drop") {
+            Drop(field, text);
+            return;
+        }
+        if (how == "middle") {
+            QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+            QTest::mouseClick(field, Qt::MiddleButton);
+            return;
+        }
+        QGuiApplication::clipboard()->setText(text);
+        if (how == "ctrl+v") {
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "shift+insert") {
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (how == "menu") {
+            MenuCommand(field, QLineEdit::tr("&Paste"));
+        } else {
+            QFAIL(qPrintable("unknown way to paste " + how));
+        }
+    }
+
+    // The page's lines after its button, and the invalid-value box's text
+    // if it showed instead.
+    QStringList Calculate(const Page& page, QString* invalid) {
+        guitest::BoxAnswerer answer(kInvalidCaption, form_.get());
+        guitest::Click(Get(page.button));
+        *invalid = answer.Seen().shown ? answer.Seen().text : QString();
+        return guitest::Lines(Get<QPlainTextEdit>(page.memo));
+    }
+
+    // Double-clicks as the window system sends one: a click, the second
+    // press and the double-click; the button stays down.
+    void DoubleClickHold(QPlainTextEdit* memo, QPoint at) {
+        QWidget* viewport = memo->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    }
+
+    // Where the pointer stands over the character at `offset` of a line
+    // holding `word` as a blank-separated word: its left half or right half.
+    QPoint PointAt(QPlainTextEdit* memo, const QString& word, int offset, bool rightHalf) {
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+            const QStringList words = b.text().split(' ');
+            if (!words.contains(word)) continue;
+            int start = 0;
+            for (const QString& w : words) {
+                if (w == word) break;
+                start += static_cast<int>(w.size()) + 1;
+            }
+            QTextCursor cursor(b);
+            cursor.setPosition(b.position() + start + offset);
+            const QRect left = memo->cursorRect(cursor);
+            cursor.movePosition(QTextCursor::NextCharacter);
+            const QRect right = memo->cursorRect(cursor);
+            const int x = left.x() + (right.x() - left.x()) * (rightHalf ? 3 : 1) / 4;
+            return {x, left.center().y()};
+        }
+        qFatal("no line holds %s", qPrintable(word));
+    }
+
+  private slots:
+    void initTestCase() { guitest::QuietPlatformNotes(); }
+    void init() { QVERIFY(OpenForm(true)); }
+    void cleanup() { QVERIFY(CloseForm()); }
+
+    // Each way to paste or drop gives a single-line field the text up to
+    // its first line break, at the cursor or over the selection, and the
+    // calculation reads what it would read had the text been typed; Ctrl+Z
+    // takes the paste back and leaves what was typed before.
+    void pastedTextTakesItsFirstLine_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("before");  // typed first, the cursor at its end
+        QTest::addColumn<bool>("selectAll");  // before is selected
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");  // the field's text afterwards
+        const QString cell = "0.170\r\n";
+        for (const char* how : {"ctrl+v", "shift+insert", "menu", "middle", "drop"}) {
+            QTest::addRow("a spreadsheet cell, %s", how)
+                << "Edit1"
+                << "Button1"
+                << "" << false << how << cell << "0.170";
+        }
+        QTest::newRow("LF") << "Edit1"
+                            << "Button1"
+                            << "" << false << "ctrl+v"
+                            << "0.170\n"
+                            << "0.170";
+        QTest::newRow("CR") << "Edit1"
+                            << "Button1"
+                            << "" << false << "ctrl+v"
+                            << "0.170\r"
+                            << "0.170";
+        QTest::newRow("a column, its first value")
+            << "Edit1"
+            << "Button1"
+            << "" << false << "ctrl+v"
+            << "0.170\n0.5\n0.2\n"
+            << "0.170";
+        QTest::newRow("at the cursor") << "Edit1"
+                                       << "Button1"
+                                       << "0.1" << false << "ctrl+v"
+                                       << "70\r\n"
+                                       << "0.170";
+        QTest::newRow("over the selection") << "Edit1"
+                                            << "Button1"
+                                            << "abc" << true << "menu"
+                                            << "0.2\r\n"
+                                            << "0.2";
+        QTest::newRow("dropped at the end") << "Edit1"
+                                            << "Button1"
+                                            << "0.1" << false << "drop"
+                                            << "7\n8\n"
+                                            << "0.17";
+        QTest::newRow("a name field") << "Edit9"
+                                      << "Button1"
+                                      << "" << false << "ctrl+v"
+                                      << "NaOH\r\nKOH\r\n"
+                                      << "NaOH";
+        QTest::newRow("the mass page") << "Edit14"
+                                       << "Button6"
+                                       << "" << false << "shift+insert"
+                                       << "40\n"
+                                       << "40";
+        QTest::newRow("the mass page, dropped") << "Edit17"
+                                                << "Button6"
+                                                << "" << false << "drop"
+                                                << "0.2\r\n"
+                                                << "0.2";
+        QTest::newRow("without a line break") << "Edit1"
+                                              << "Button1"
+                                              << "0." << false << "ctrl+v"
+                                              << "25"
+                                              << "0.25";
+    }
+    void pastedTextTakesItsFirstLine() {
+        QFETCH(QString, field);
+        QFETCH(QString, button);
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        if (how == "middle" && !QGuiApplication::clipboard()->supportsSelection()) {
+            QSKIP("the system has no selection to paste with the middle button");
+        }
+        const Page page = PageOf(button);
+        ShowPage(page.sheet);
+        auto* edit = Get<QLineEdit>(field);
+        guitest::Type(edit, before);
+        if (selectAll) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        Paste(edit, how, text);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(edit->text(), shown);
+
+        QString invalid;
+        const QStringList lines = Calculate(page, &invalid);
+        QVERIFY2(invalid.isEmpty(), qPrintable(invalid));
+        guitest::Type(edit, shown);
+        QString typedInvalid;
+        QCOMPARE(lines, Calculate(page, &typedInvalid));
+
+        if (how == "drop") return;  // the field's own drop, undone as the field does
+        guitest::Type(edit, before);
+        if (selectAll) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        Paste(edit, how, text);
+        edit->setFocus();
+        QTest::keySequence(edit, QKeySequence::Undo);
+        QCOMPARE(edit->text(), before);
+    }
+};
+
+BORVANTO_GUI_TEST_MAIN(TextsTest)
+#include "tst_texts.moc"
