@@ -40,7 +40,7 @@ class TextsTest : public QObject, guitest::FormFixture {
     Q_OBJECT
 
     // Opens a control's context menu where a right click would and picks
-    // the command whose caption starts so.
+    // the command of that name or whose caption starts so.
     void MenuCommand(QWidget* control, const QString& caption) {
         QWidget* target = control;
         if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) target = area->viewport();
@@ -51,7 +51,9 @@ class TextsTest : public QObject, guitest::FormFixture {
         QVERIFY2(menu != nullptr, "no context menu");
         QAction* command = nullptr;
         for (QAction* action : menu->actions()) {
-            if (action->text().startsWith(caption)) command = action;
+            if (action->objectName() == caption || action->text().startsWith(caption)) {
+                command = action;
+            }
         }
         QVERIFY2(command != nullptr, qPrintable("no command " + caption));
         QVERIFY2(command->isEnabled(), qPrintable(caption + " disabled"));
@@ -156,10 +158,9 @@ class TextsTest : public QObject, guitest::FormFixture {
         QTest::addColumn<QString>("shown");  // the field's text afterwards
         const QString cell = "0.170\r\n";
         for (const char* how : {"ctrl+v", "shift+insert", "menu", "middle", "drop"}) {
-            QTest::addRow("a spreadsheet cell, %s", how)
-                << "Edit1"
-                << "Button1"
-                << "" << false << how << cell << "0.170";
+            QTest::addRow("a spreadsheet cell, %s", how) << "Edit1"
+                                                         << "Button1"
+                                                         << "" << false << how << cell << "0.170";
         }
         QTest::newRow("LF") << "Edit1"
                             << "Button1"
@@ -171,12 +172,11 @@ class TextsTest : public QObject, guitest::FormFixture {
                             << "" << false << "ctrl+v"
                             << "0.170\r"
                             << "0.170";
-        QTest::newRow("a column, its first value")
-            << "Edit1"
-            << "Button1"
-            << "" << false << "ctrl+v"
-            << "0.170\n0.5\n0.2\n"
-            << "0.170";
+        QTest::newRow("a column, its first value") << "Edit1"
+                                                   << "Button1"
+                                                   << "" << false << "ctrl+v"
+                                                   << "0.170\n0.5\n0.2\n"
+                                                   << "0.170";
         QTest::newRow("at the cursor") << "Edit1"
                                        << "Button1"
                                        << "0.1" << false << "ctrl+v"
@@ -247,6 +247,114 @@ class TextsTest : public QObject, guitest::FormFixture {
         edit->setFocus();
         QTest::keySequence(edit, QKeySequence::Undo);
         QCOMPARE(edit->text(), before);
+    }
+
+    // A double-click in a result box selects the blank-separated word under
+    // the pointer whole, wherever on it the pointer stands, and copying
+    // gives exactly its characters; dragging on before the button is
+    // released adds whole words. A plain drag and a triple-click select as
+    // the box always did.
+    void doubleClickSelectsAWholeValue_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QStringList>("values");  // entered into the list first
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QString>("word");  // where the gesture starts
+        QTest::addColumn<int>("offset");    // on this character of it
+        QTest::addColumn<bool>("rightHalf");
+        QTest::addColumn<QString>("toWord");  // where a drag ends
+        QTest::addColumn<int>("toOffset");
+        QTest::addColumn<QString>("selected");  // a line break ending a selected line
+        using L = QStringList;
+        const Fields defaults;
+        const Fields small{{"Edit1", "1e-3"}};
+        QTest::newRow("a concentration, on its first digit")
+            << "Button1" << defaults << L{} << "dclick"
+            << "0.0160377" << 0 << false << "" << 0 << "0.0160377";
+        QTest::newRow("a concentration, on its point")
+            << "Button1" << defaults << L{} << "dclick"
+            << "0.0160377" << 1 << false << "" << 0 << "0.0160377";
+        QTest::newRow("a concentration, right half of its last digit")
+            << "Button1" << defaults << L{} << "dclick"
+            << "0.0160377" << 8 << true << "" << 0 << "0.0160377";
+        QTest::newRow("a volume with its unit") << "Button1" << defaults << L{} << "dclick"
+                                                << "8.02ml" << 2 << false << "" << 0 << "8.02ml";
+        QTest::newRow("an exponent, on its minus sign")
+            << "Button1" << small << L{} << "dclick"
+            << "9.43E-5" << 5 << false << "" << 0 << "9.43E-5";
+        QTest::newRow("an exponent, on its last digit")
+            << "Button1" << small << L{} << "dclick"
+            << "5E-5" << 3 << false << "" << 0 << "5E-5";
+        QTest::newRow("a mass") << "Button6" << defaults << L{} << "dclick"
+                                << "0.318" << 3 << false << "" << 0 << "0.318";
+        QTest::newRow("a mass with its unit") << "Button6" << defaults << L{} << "dclick"
+                                              << "318mg" << 1 << false << "" << 0 << "318mg";
+        QTest::newRow("the mean") << "Button5" << defaults << L{"1.25", "2.5"} << "dclick"
+                                  << "1.875" << 2 << false << "" << 0 << "1.875";
+        QTest::newRow("a word") << "Button1" << defaults << L{} << "dclick"
+                                << "Liter" << 2 << false << "" << 0 << "Liter";
+        QTest::newRow("double-click, dragged within the value")
+            << "Button1" << defaults << L{} << "dclick-drag"
+            << "0.0160377" << 0 << false << "0.0160377" << 5 << "0.0160377";
+        QTest::newRow("double-click, dragged on to the next value")
+            << "Button1" << defaults << L{} << "dclick-drag"
+            << "8.02ml" << 1 << false << "14.15ml" << 1 << "8.02ml und 14.15ml";
+        QTest::newRow("double-click, dragged back to the value before")
+            << "Button1" << defaults << L{} << "dclick-drag"
+            << "14.15ml" << 4 << false << "8.02ml" << 3 << "8.02ml und 14.15ml";
+        QTest::newRow("a plain drag") << "Button1" << defaults << L{} << "drag"
+                                      << "0.0160377" << 2 << false << "0.0160377" << 5 << "016";
+        QTest::newRow("a triple-click")
+            << "Button1" << defaults << L{} << "tclick"
+            << "0.00802" << 3 << false << "" << 0 << "V(Titrator-min) = 0.00802 Liter für Probe\n";
+    }
+    void doubleClickSelectsAWholeValue() {
+        QFETCH(QString, button);
+        QFETCH(Fields, fields);
+        QFETCH(QStringList, values);
+        QFETCH(QString, gesture);
+        QFETCH(QString, word);
+        QFETCH(int, offset);
+        QFETCH(bool, rightHalf);
+        QFETCH(QString, toWord);
+        QFETCH(int, toOffset);
+        QFETCH(QString, selected);
+        const Page page = PageOf(button);
+        ShowPage(page.sheet);
+        for (const auto& [name, text] : fields) guitest::Type(Get<QLineEdit>(name), text);
+        for (const QString& v : values) {
+            guitest::Type(form_->Edit11, v);
+            QTest::keyClick(form_->Edit11, Qt::Key_Return);
+        }
+        QString invalid;
+        Calculate(page, &invalid);
+        QVERIFY2(invalid.isEmpty(), qPrintable(invalid));
+        auto* memo = Get<QPlainTextEdit>(page.memo);
+        QWidget* viewport = memo->viewport();
+        const QPoint at = PointAt(memo, word, offset, rightHalf);
+
+        if (gesture == "drag") {
+            QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        } else {
+            DoubleClickHold(memo, at);
+        }
+        QPoint end = at;
+        if (!toWord.isEmpty()) {
+            end = PointAt(memo, toWord, toOffset, false);
+            QTest::mouseMove(viewport, (at + end) / 2);
+            QTest::mouseMove(viewport, end);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
+        if (gesture == "tclick") QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QCOMPARE(memo->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'),
+                 selected);
+
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+        QGuiApplication::clipboard()->clear();
+        MenuCommand(memo, "edit-copy");
+        QCOMPARE(QGuiApplication::clipboard()->text(), selected);
     }
 };
 
