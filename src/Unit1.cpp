@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "FormView.h"
+#include "NumberFields.h"
 #include "Unit1Form.h"
 #include "Unit1Handlers.h"
 #include "platform/ExitProcess.h"
 #include "platform/FormLoader.h"
+#include "platform/KeyPress.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Paste.h"
@@ -138,10 +140,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Label18 = page.warning;
     Memo2 = Get<QPlainTextEdit>(controls, ref::Memo2);
     // A text pasted or dropped into a field goes to the same handler on
-    // every front end; the field inserts what it leaves.
+    // every front end; the field inserts what it leaves. In a number field
+    // the keypad's decimal key types the point every number is written with.
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (borvanto::form::Form1Controls()[i].cls != ControlClass::Edit) continue;
         auto* field = static_cast<QLineEdit*>(controls[i]);
+        if (borvanto::form::IsNumberField(i)) {
+            borvanto::platform::KeypadDecimalTypes(field, borvanto::form::kKeypadDecimal);
+        }
         borvanto::platform::OnPaste(
             field, [this, i](QObject*, const QString& pasted) -> std::optional<QString> {
                 if (auto inserted = handlers::PasteIntoField(*view_, i, pasted.toStdString())) {

@@ -4,6 +4,7 @@
 // and the keypad's decimal key types a point in the number fields.
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -106,6 +107,14 @@ class TextsTest : public QObject, guitest::FormFixture {
         guitest::Click(Get(page.button));
         *invalid = answer.Seen().shown ? answer.Seen().text : QString();
         return guitest::Lines(Get<QPlainTextEdit>(page.memo));
+    }
+
+    // The page a control stands on.
+    static QString SheetOf(QWidget* control) {
+        for (QWidget* w = control; w != nullptr; w = w->parentWidget()) {
+            if (w->objectName().startsWith("TabSheet")) return w->objectName();
+        }
+        qFatal("%s stands on no page", qPrintable(control->objectName()));
     }
 
     // Double-clicks as the window system sends one: a click, the second
@@ -355,6 +364,58 @@ class TextsTest : public QObject, guitest::FormFixture {
         QGuiApplication::clipboard()->clear();
         MenuCommand(memo, "edit-copy");
         QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+    }
+
+    // The keypad's decimal key types a point in the number fields, whatever
+    // character the layout gives it; the main keyboard's comma stays a
+    // comma, and the name fields type what the layout gives.
+    void keypadDecimalTypesAPoint_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");  // what the layout gives the key
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("shown");  // after 0, the key, 5
+        const int comma = Qt::Key_Comma;
+        const int point = Qt::Key_Period;
+        QTest::newRow("keypad, German layout as X11 gives it")
+            << "Edit1" << point << "," << true << "0.5";
+        QTest::newRow("keypad, German layout as a comma key")
+            << "Edit1" << comma << "," << true << "0.5";
+        QTest::newRow("keypad, English layout") << "Edit1" << point << "." << true << "0.5";
+        QTest::newRow("main keyboard comma") << "Edit1" << comma << "," << false << "0,5";
+        QTest::newRow("main keyboard point") << "Edit1" << point << "." << false << "0.5";
+        QTest::newRow("keypad, the mass page") << "Edit13" << point << "," << true << "0.5";
+        QTest::newRow("keypad, the list's field") << "Edit11" << point << "," << true << "0.5";
+        QTest::newRow("main keyboard comma, the list's field")
+            << "Edit11" << comma << "," << false << "0,5";
+        QTest::newRow("keypad, titrand name") << "Edit9" << point << "," << true << "0,5";
+        QTest::newRow("keypad, titrator name") << "Edit10" << comma << "," << true << "0,5";
+        QTest::newRow("keypad, mass page titrand name")
+            << "Edit12" << point << "," << true << "0,5";
+        QTest::newRow("keypad, mass page titrator name, English layout")
+            << "Edit16" << point << "." << true << "0.5";
+    }
+    void keypadDecimalTypesAPoint() {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, keypad);
+        QFETCH(QString, shown);
+        auto* edit = Get<QLineEdit>(field);
+        ShowPage(SheetOf(edit));
+        guitest::Type(edit, "0");
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), text,
+                            keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::keyClick(edit, Qt::Key_5, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(edit->text(), shown);
+        if (field != "Edit11") return;
+        // The list takes the value typed with the keypad, and refuses the
+        // comma as before.
+        QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        QStringList items;
+        for (const QString& item : form_->ListBox1->Items()) items << item;
+        QCOMPARE(items, shown == "0.5" ? QStringList{"0.5"} : QStringList{});
+        QCOMPARE(form_->Label18->isVisible(), shown != "0.5");
     }
 };
 
