@@ -167,6 +167,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         .copyAllValues = [this] { handlers::CopyAllListValues(*view_); },
         .canCopyValue = [this] { return handlers::CanCopyListValue(*view_); },
         .canCopyAllValues = [this] { return handlers::CanCopyAllListValues(*view_); },
+        .paste =
+            [this](const QString& text) { handlers::PasteOntoList(*view_, text.toStdString()); },
     });
 }
 
