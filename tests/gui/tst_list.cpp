@@ -98,7 +98,8 @@ class ListTest : public QObject, guitest::FormFixture {
         action->trigger();
     }
 
-    // A paste into Edit11 as the user does it: by keys or the context menu.
+    // A paste into Edit11 as the user does it: by keys or the context menu;
+    // or the clipboard's text dropped there.
     void Paste(const QString& how) {
         if (how == "ctrl+v") {
             QTest::keyClick(Field(), Qt::Key_V, Qt::ControlModifier);
@@ -106,6 +107,8 @@ class ListTest : public QObject, guitest::FormFixture {
             QTest::keyClick(Field(), Qt::Key_Insert, Qt::ShiftModifier);
         } else if (how == "menu") {
             MenuCommand(Field(), "edit-paste");
+        } else if (how == "drop") {
+            guitest::DropText(Field(), QGuiApplication::clipboard()->text());
         } else {
             QFAIL(qPrintable("unknown way to paste " + how));
         }
@@ -221,11 +224,12 @@ class ListTest : public QObject, guitest::FormFixture {
         QCOMPARE(Items(), (QStringList{"1", "7", "3"}));
     }
 
-    // Each way of pasting into Edit11 offers the text to the editor: a
-    // column goes to the list, and what was typed and not yet taken stays in
-    // the field, also when part of it was selected (only a text selected
-    // whole is replaced); a refused line is left selected in the field for
-    // mending. A text without a line break goes into the field as typed.
+    // Each way of pasting or dropping into Edit11 offers the text to the
+    // editor: a column goes to the list, and what was typed and not yet
+    // taken stays in the field, also when part of it was selected (only a
+    // text selected whole is replaced); a refused line is left selected in
+    // the field for mending. A text without a line break goes into the field
+    // as typed.
     void pastingReachesTheEditor_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("selectFirst");  // characters of "typed" selected beforehand
@@ -235,7 +239,7 @@ class ListTest : public QObject, guitest::FormFixture {
         QTest::addColumn<QString>("selected");  // Edit11's selected text afterwards
         QTest::addColumn<bool>("warning");
         using L = QStringList;
-        for (const char* how : {"ctrl+v", "shift+insert", "menu"}) {
+        for (const char* how : {"ctrl+v", "shift+insert", "menu", "drop"}) {
             QTest::addRow("a column, %s", how) << how << 0 << "2\n3.5\n1e2\n"
                                                << L{"1", "2", "3.5", "1e2"} << "typed"
                                                << "" << false;
@@ -250,6 +254,9 @@ class ListTest : public QObject, guitest::FormFixture {
                                            << "" << false;
         QTest::newRow("one value, menu") << "menu" << 0 << "2.5" << L{"1"} << "typed2.5"
                                          << "" << false;
+        QTest::newRow("a column with a refused line, dropped") << "drop" << 0 << "2\n0,5\n4\n"
+                                                               << L{"1"} << "0,5"
+                                                               << "0,5" << true;
         QTest::newRow("only blank lines, ctrl+v") << "ctrl+v" << 0 << " \n\n"
                                                   << L{"1"} << "typed"
                                                   << "" << false;

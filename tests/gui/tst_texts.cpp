@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -62,25 +61,9 @@ class TextsTest : public QObject, guitest::FormFixture {
         command->trigger();
     }
 
-    // A text dragged from elsewhere and dropped at the field's end, as the
-    // system's drag and drop delivers it.
-    void Drop(QLineEdit* field, const QString& text) {
-        QMimeData data;
-        data.setText(text);
-        const QPointF at(field->width() - 4, field->height() / 2);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &enter);
-        QVERIFY2(enter.isAccepted(), "the field refuses the drag");
-        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &move);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &drop);
-        QVERIFY2(drop.isAccepted(), "the field refuses the drop");
-    }
-
     void Paste(QLineEdit* field, const QString& how, const QString& text) {
         if (how == "drop") {
-            Drop(field, text);
+            guitest::DropText(field, text);
             return;
         }
         if (how == "middle") {
