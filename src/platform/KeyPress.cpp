@@ -54,7 +54,10 @@ class KeyPressFilter : public QObject {
 // The keypad's decimal key: on a German layout X11 gives it as a comma,
 // Windows as a comma or a point; with the keypad modifier either way.
 bool IsKeypadDecimal(const QKeyEvent& e) {
-    if (!e.modifiers().testFlag(Qt::KeypadModifier)) return false;
+    const Qt::KeyboardModifiers held = e.modifiers();
+    if (!held.testFlag(Qt::KeypadModifier)) return false;
+    // With Ctrl, Alt or Meta it is a shortcut, not typing.
+    if (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     return e.key() == Qt::Key_Comma || e.key() == Qt::Key_Period ||
            e.text() == QLatin1String(",") || e.text() == QLatin1String(".");
 }
