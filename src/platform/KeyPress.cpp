@@ -51,8 +51,9 @@ class KeyPressFilter : public QObject {
     KeyPressHandler handler_;
 };
 
-// The keypad's decimal key: on a German layout X11 gives it as a comma,
-// Windows as a comma or a point; with the keypad modifier either way.
+// The keypad's decimal key, known by the keypad modifier: its character is
+// the layout's (a comma on a German layout), its key code a point's or a
+// comma's.
 bool IsKeypadDecimal(const QKeyEvent& e) {
     const Qt::KeyboardModifiers held = e.modifiers();
     if (!held.testFlag(Qt::KeypadModifier)) return false;
