@@ -4,6 +4,10 @@ and as extended patterns across the whole range and its edges, the three
 calculations on such fields, lists for the list editor. The same SEED always
 gives the same lines, so two builds of the driver can be compared on them.
     scripts/driver-requests.py SEED COUNT
+With --faults, COUNT such requests made faulty instead, as raw bytes: some
+of their arguments left out or of the wrong type, several at once, and NUL
+bytes before, inside or after the JSON (which JSON text cannot hold).
+    scripts/driver-requests.py --faults SEED COUNT
 """
 import json
 import random
@@ -105,9 +109,35 @@ def request(r):
     return {"op": "EditList", "actions": actions}
 
 
+WRONG_TYPES = [None, 1, -1, 1.5, "", "..", "x", [], {}, True, 2 ** 64]
+
+
+def faulty(r):
+    """A request's line with faults: arguments dropped or of a wrong type,
+    each with a chance of its own, and now and then a NUL byte."""
+    req = request(r)
+    for key in list(req):
+        if key != "op" and r.random() < 0.4:
+            if r.random() < 0.5:
+                del req[key]
+            else:
+                req[key] = r.choice(WRONG_TYPES)
+    line = json.dumps(req, separators=(",", ":")).encode()
+    if r.random() < 0.4:
+        at = r.choice([0, len(line), r.randint(0, len(line))])
+        line = line[:at] + b"\0" + r.choice([b"", b"junk", b"\0", b"}"]) + line[at:]
+    return line
+
+
 def main():
-    seed, count = int(sys.argv[1]), int(sys.argv[2])
+    faults = sys.argv[1] == "--faults"
+    seed, count = int(sys.argv[1 + faults]), int(sys.argv[2 + faults])
     r = random.Random(seed)
+    if faults:
+        out = sys.stdout.buffer
+        for _ in range(count):
+            out.write(faulty(r) + b"\n")
+        return
     out = sys.stdout
     for _ in range(count):
         out.write(json.dumps(request(r), separators=(",", ":")) + "\n")

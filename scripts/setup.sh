@@ -14,6 +14,9 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth locales
+    # The C library's messages in German, for the system's reason in the
+    # programs' German error lines.
+    libc-l10n
     # The window's faces, resolved by name: DejaVu Sans for the proportional
     # face, Liberation Mono for the fixed one.
     fonts-dejavu-core fonts-liberation

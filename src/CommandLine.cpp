@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#ifdef __GLIBC__
+#include <locale.h>
+#endif
 
 #include "Version.h"
 
@@ -80,13 +83,30 @@ int Write(std::FILE* stream, const QString& text) {
     return errno != 0 ? errno : EIO;
 }
 
+// The system's reason for an errno value in the user's language (LC_MESSAGES)
+// and character set (LC_CTYPE) where the C library has its words in it, as
+// the rest of the message is German; taken without setting the process
+// locale, which would change how numbers are read and written.
+QString SystemReason(int error) {
+#ifdef __GLIBC__
+    const locale_t user =
+        newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+    if (user != static_cast<locale_t>(nullptr)) {
+        const QString reason = QString::fromLocal8Bit(strerror_l(error, user));
+        freelocale(user);
+        return reason;
+    }
+#endif
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // An answer that did not arrive (on a full disk, say) is a failure a script
 // must be able to see, not a success.
 int Answer(const QString& text) {
     const int error = Write(stdout, text);
     if (error == 0) return 0;
-    Write(stderr, QString("borvanto: Fehler beim Schreiben der Ausgabe: %1\n")
-                      .arg(QString::fromLocal8Bit(std::strerror(error))));
+    Write(stderr,
+          QString("borvanto: Fehler beim Schreiben der Ausgabe: %1\n").arg(SystemReason(error)));
     return 1;
 }
 
@@ -95,10 +115,26 @@ int Refuse(const QString& what) {
     return 2;
 }
 
+// The argument that gave the parser the option called name, as the user
+// typed it (with its dashes, and its value after a "="), as borvanto-calc
+// names it.
+QString Typed(const QStringList& arguments, const QString& name) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == "--") break;
+        if (!argument.startsWith('-') || argument == "-") continue;
+        QString option = argument.mid(argument.startsWith("--") ? 2 : 1);
+        if (const qsizetype equals = option.indexOf('='); equals >= 0) option.truncate(equals);
+        if (option == name) return argument;
+    }
+    return "--" + name;
+}
+
 // The parser's own words are English; its complaint in the program's words.
-QString Complaint(const QCommandLineParser& parser) {
+QString Complaint(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!parser.unknownOptionNames().isEmpty()) {
-        return QString("Unbekannte Option '%1'").arg(parser.unknownOptionNames().first());
+        return QString("Unbekannte Option '%1'")
+            .arg(Typed(arguments, parser.unknownOptionNames().first()));
     }
     const QString error = parser.errorText();
     const QString option = QRegularExpression("'([^']*)'").match(error).captured(1);
@@ -115,11 +151,13 @@ QString Complaint(const QCommandLineParser& parser) {
 
 std::optional<int> ReadCommandLine(int argc, char** argv, StartOptions& options) {
     Parser p;
-    if (!p.parser.parse(Arguments(argc, argv))) return Refuse(Complaint(p.parser));
+    const QStringList arguments = Arguments(argc, argv);
+    if (!p.parser.parse(arguments)) return Refuse(Complaint(p.parser, arguments));
     if (!p.parser.positionalArguments().isEmpty()) {
         return Refuse(
             QString("Unerwartetes Argument '%1'").arg(p.parser.positionalArguments().first()));
     }
+    // --help before --version, whichever came first: the help names both.
     if (p.parser.isSet(p.help)) return Answer(QString::fromUtf8(kHelp));
     if (p.parser.isSet(p.version)) return Answer(QString("borvanto %1\n").arg(BORVANTO_VERSION));
     options.quitAfterStart = p.parser.isSet(p.quitAfterStart);

@@ -6,13 +6,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <optional>
 #include <vector>
 
 #include "FormView.h"
+#include "NumberFields.h"
 #include "Unit1Form.h"
 #include "Unit1Handlers.h"
 #include "platform/ExitProcess.h"
 #include "platform/FormLoader.h"
+#include "platform/KeyPress.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Paste.h"
@@ -136,10 +139,27 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Edit11 = page.field;
     Label18 = page.warning;
     Memo2 = Get<QPlainTextEdit>(controls, ref::Memo2);
+    // A text pasted or dropped into a field goes to the same handler on
+    // every front end; the field inserts what it leaves. In a number field
+    // the keypad's decimal key types the point every number is written with.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (borvanto::form::Form1Controls()[i].cls != ControlClass::Edit) continue;
+        auto* field = static_cast<QLineEdit*>(controls[i]);
+        if (borvanto::form::IsNumberField(i)) {
+            borvanto::platform::KeypadDecimalTypes(field, borvanto::form::kKeypadDecimal);
+        }
+        borvanto::platform::OnPaste(
+            field, [this, i](QObject*, const QString& pasted) -> std::optional<QString> {
+                if (auto inserted = handlers::PasteIntoField(*view_, i, pasted.toStdString())) {
+                    return QString::fromStdString(*inserted);
+                }
+                return std::nullopt;
+            });
+    }
     view_ = std::make_unique<WindowView>(std::move(controls));
 
-    // The list's keys, mouse and menu, and a column pasted into its field,
-    // go to the same handlers as on every front end.
+    // The list's keys, mouse and menu go to the same handlers as on every
+    // front end.
     ListBox1->SetActions({
         .deleteItem = [this] { handlers::DeleteListItem(*view_); },
         .openItem = [this] { handlers::OpenListItem(*view_); },
@@ -147,9 +167,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         .copyAllValues = [this] { handlers::CopyAllListValues(*view_); },
         .canCopyValue = [this] { return handlers::CanCopyListValue(*view_); },
         .canCopyAllValues = [this] { return handlers::CanCopyAllListValues(*view_); },
-    });
-    borvanto::platform::OnPaste(Edit11, [this](QObject*, const QString& pasted) {
-        return !handlers::PasteIntoField(*view_, ref::Edit11.Index(), pasted.toStdString());
+        .paste =
+            [this](const QString& text) { handlers::PasteOntoList(*view_, text.toStdString()); },
     });
 }
 

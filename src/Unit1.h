@@ -1,8 +1,8 @@
 // The main window: three pages for the three calculations and the menu, built
 // from the form description, with the description's events bound to the
 // window-free handlers (Unit1Handlers), which reach the controls through the
-// window's FormView; the list's keys, its context menu and a column pasted
-// into Edit11 go through those handlers too.
+// window's FormView; the list's keys, its context menu and a text pasted or
+// dropped into a field go through those handlers too.
 #pragma once
 
 #include <QMainWindow>

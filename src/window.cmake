@@ -10,6 +10,7 @@ add_library(borvanto_window STATIC
     platform/AnchorLayout.cpp
     platform/Application.cpp
     platform/AutoHotkeys.cpp
+    platform/BlankWords.cpp
     platform/BoxCaption.cpp
     platform/Paste.cpp
     platform/Display.cpp

@@ -141,6 +141,7 @@ const PAGE_FILES = [
   'layout.js',
   'build-window.js',
   'build-control.js',
+  'field-texts.js',
   'tabs.js',
   'list-input.js',
   'list-context-menu.js',

@@ -20,6 +20,7 @@
 #include "platform/AnchorLayout.h"
 #include "platform/Application.h"
 #include "platform/AutoHotkeys.h"
+#include "platform/BlankWords.h"
 #include "platform/EnterPressesButton.h"
 #include "platform/Fonts.h"
 #include "platform/FrameOnTop.h"
@@ -182,6 +183,7 @@ class Loader {
             memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
+        SelectBlankWords(memo);
         KeepFrameOnTop(memo);
         return memo;
     }

@@ -1,5 +1,6 @@
 #include "platform/KeyPress.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QObject>
 
@@ -50,7 +51,45 @@ class KeyPressFilter : public QObject {
     KeyPressHandler handler_;
 };
 
+// The keypad's decimal key, known by the keypad modifier: its character is
+// the layout's (a comma on a German layout), its key code a point's or a
+// comma's.
+bool IsKeypadDecimal(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers held = e.modifiers();
+    if (!held.testFlag(Qt::KeypadModifier)) return false;
+    // With Ctrl, Alt or Meta it is a shortcut, not typing.
+    if (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    return e.key() == Qt::Key_Comma || e.key() == Qt::Key_Period ||
+           e.text() == QLatin1String(",") || e.text() == QLatin1String(".");
+}
+
+class KeypadDecimalFilter : public QObject {
+  public:
+    KeypadDecimalFilter(QObject* control, char typed) : QObject(control), typed_(typed) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!IsKeypadDecimal(key) || key.text() == QString(QLatin1Char(typed_))) return false;
+        // The same key again, typing the character: every handler of the
+        // control sees what the field then holds.
+        QKeyEvent again(QEvent::KeyPress, key.key(), key.modifiers(), QString(QLatin1Char(typed_)),
+                        key.isAutoRepeat(), static_cast<quint16>(key.count()));
+        QCoreApplication::sendEvent(watched, &again);
+        event->setAccepted(again.isAccepted());
+        return true;
+    }
+
+  private:
+    char typed_;
+};
+
 }  // namespace
+
+void KeypadDecimalTypes(QObject* control, char typed) {
+    control->installEventFilter(new KeypadDecimalFilter(control, typed));
+}
 
 void OnKeyPress(QObject* control, KeyPressHandler handler) {
     control->installEventFilter(new KeyPressFilter(control, std::move(handler)));

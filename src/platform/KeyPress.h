@@ -1,5 +1,6 @@
 // The character a key press types, delivered to a handler before the control
-// handles the key itself.
+// handles the key itself; and the numeric keypad's decimal key made to type
+// one character whatever the keyboard layout gives.
 #pragma once
 
 #include <functional>
@@ -13,5 +14,10 @@ namespace borvanto::platform {
 using KeyPressHandler = std::function<void(QObject* sender, char& key)>;
 
 void OnKeyPress(QObject* control, KeyPressHandler handler);
+
+// The keypad's decimal key types `typed` in the control, to the control and
+// to its other key handlers alike; the comma or point keys of the main
+// keyboard type what they always do.
+void KeypadDecimalTypes(QObject* control, char typed);
 
 }  // namespace borvanto::platform

@@ -1,7 +1,9 @@
 #include "platform/ListBox.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -9,6 +11,14 @@
 #include "platform/Application.h"
 
 namespace borvanto::platform {
+
+namespace {
+
+QString ClipboardText() {
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+}  // namespace
 
 int ListBoxModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(items_.size());
@@ -128,6 +138,8 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
         action = &actions_.openItem;
     }
     if (event->matches(QKeySequence::Copy)) action = &actions_.copyValue;
+    const std::function<void()> paste = [this] { Paste(); };
+    if (event->matches(QKeySequence::Paste)) action = &paste;
     if (action != nullptr && *action) {
         Application::Invoke(*action);
         event->accept();
@@ -161,8 +173,14 @@ void ListBox::contextMenuEvent(QContextMenuEvent* event) {
     };
     add("Wert kopieren", "copyValue", actions_.copyValue, actions_.canCopyValue);
     add("Alle Werte kopieren", "copyAllValues", actions_.copyAllValues, actions_.canCopyAllValues);
+    add(
+        "Einfügen", "paste", [this] { Paste(); }, [] { return !ClipboardText().isEmpty(); });
     menu->popup(event->globalPos());
     event->accept();
+}
+
+void ListBox::Paste() {
+    if (actions_.paste) actions_.paste(ClipboardText());
 }
 
 void ListBox::SetActions(Actions actions) {

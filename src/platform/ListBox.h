@@ -56,8 +56,9 @@ class ListBox : public QTableView {
     // What the list's keys, mouse and context menu ask of the program: Delete
     // removes the selected item; Enter or a double-click on an item opens it
     // for editing; "Wert kopieren" (also Ctrl+C) and "Alle Werte kopieren"
-    // copy, each enabled while it has something to copy. The actions run as
-    // event handlers (Application::Invoke).
+    // copy, each enabled while it has something to copy; "Einfügen" (also
+    // Ctrl+V and Shift+Insert) pastes the clipboard's text, enabled while it
+    // holds one. The actions run as event handlers (Application::Invoke).
     struct Actions {
         std::function<void()> deleteItem;
         std::function<void()> openItem;
@@ -65,6 +66,7 @@ class ListBox : public QTableView {
         std::function<void()> copyAllValues;
         std::function<bool()> canCopyValue;
         std::function<bool()> canCopyAllValues;
+        std::function<void(const QString&)> paste;
     };
     void SetActions(Actions actions);
 
@@ -73,10 +75,13 @@ class ListBox : public QTableView {
     // table view would move between columns), also when the list has just
     // taken the focus and its first item is current but not selected.
     void keyPressEvent(QKeyEvent* event) override;
-    // "Wert kopieren" and "Alle Werte kopieren".
+    // "Wert kopieren", "Alle Werte kopieren" and "Einfügen".
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // The clipboard's text to the paste action.
+    void Paste();
+
     ListBoxModel model_;
     Actions actions_;
 };

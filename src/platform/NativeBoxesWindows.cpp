@@ -19,8 +19,8 @@ const wchar_t* Wide(const QString& text) {
 void ShowOwnerlessBox(const QString& caption, const QString& text, BoxIcon icon) {
     // No owner window: nothing is disabled, and the box's own message loop
     // keeps the program's windows working meanwhile.
-    MessageBoxW(nullptr, Wide(text), Wide(caption),
-                MB_OK | (icon == BoxIcon::Stop ? MB_ICONERROR : MB_ICONINFORMATION));
+    const UINT symbol = icon == BoxIcon::Stop ? UINT{MB_ICONERROR} : UINT{MB_ICONINFORMATION};
+    MessageBoxW(nullptr, Wide(text), Wide(caption), MB_OK | symbol);
 }
 
 void ShowErrorBox(const QString& text) {

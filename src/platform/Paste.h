@@ -1,20 +1,23 @@
-// Every text a user pastes into a single-line field, by any of the ways to
-// paste (Ctrl+V, Shift+Insert, the context menu's paste command, the middle
-// mouse button), is first offered to a handler; what it does not take, the
-// field pastes as usual.
+// Every text a user pastes or drops into a single-line field, by any of the
+// ways to paste (Ctrl+V, Shift+Insert, the context menu's paste command, the
+// middle mouse button) or by drag and drop, is first offered to a handler,
+// which decides what the field inserts: at the cursor, over a selection, or
+// where the text is dropped, as an undoable edit.
 #pragma once
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QObject;
 
 namespace borvanto::platform {
 
-// Returns whether it took the text. An error it raises is reported in the
-// error box, and the text counts as taken.
-using PasteHandler = std::function<bool(QObject* sender, const QString& text)>;
+// Returns the text the field inserts, or nothing when the handler took the
+// text itself. An error it raises is reported in the error box, and the text
+// counts as taken.
+using PasteHandler = std::function<std::optional<QString>(QObject* sender, const QString& text)>;
 
 void OnPaste(QLineEdit* field, PasteHandler handler);
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "NumberFields.h"
 #include "Program.h"
 #include "Unit1Form.h"
 
@@ -67,7 +68,7 @@ json Font(const FontDesc& font) {
     return {{"name", S(font.name)}, {"height", font.height}};
 }
 
-json Control(const ControlDesc& c) {
+json Control(const ControlDesc& c, std::size_t index) {
     return {
         {"name", S(c.name)},
         {"class", ClassName(c.cls)},
@@ -89,6 +90,9 @@ json Control(const ControlDesc& c) {
         {"focusControl", S(c.focusControl)},
         {"event", EventName(c.event)},
         {"handler", S(c.handler)},
+        // What the keypad's decimal key types in a number field whatever the
+        // layout gives; empty in every other control, which types the layout's.
+        {"keypadDecimal", IsNumberField(index) ? std::string(1, kKeypadDecimal) : std::string()},
     };
 }
 
@@ -97,7 +101,8 @@ json Control(const ControlDesc& c) {
 std::string FormJson() {
     const FormProperties& f = Form1Properties();
     json controls = json::array();
-    for (const ControlDesc& c : Form1Controls()) controls.push_back(Control(c));
+    for (std::size_t i = 0; i < Form1Controls().size(); ++i)
+        controls.push_back(Control(Form1Controls()[i], i));
     const json form = {
         {"form",
          {

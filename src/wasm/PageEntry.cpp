@@ -9,8 +9,10 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ErrorBoxText.h"
+#include "FieldTexts.h"
 #include "Program.h"
 #include "Unit1Handlers.h"
 #include "numbers/DecimalPoint.h"
@@ -128,6 +130,116 @@ EMSCRIPTEN_KEEPALIVE void borvanto_set_decimal_point(int symbol) {
 
 EMSCRIPTEN_KEEPALIVE int borvanto_decimal_point() {
     return static_cast<unsigned char>(borvanto::DecimalPoint());
+}
+
+}  // extern "C"
+
+// The texts at a field's edges: what a single-line field takes of a pasted or
+// dropped text, and the blank-separated word a double-click in a result box
+// selects. The rules are the core's; the page only inserts and selects.
+namespace {
+
+// The index in Form1 of the control the page names, or the table's size.
+std::size_t ControlIndex(std::string_view control) {
+    const auto controls = borvanto::form::Form1Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].name == control) return i;
+    }
+    return controls.size();
+}
+
+// The page's texts arrive as UTF-8; positions in them are the page's, in
+// UTF-16 code units. A malformed byte counts as one unit, as the page would
+// have seen it replaced by one.
+std::u16string Utf16(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (i + length > text.size() || (lead >= 0x80 && lead < 0xC0)) {
+            out.push_back(u'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1Fu
+                        : length == 3 ? lead & 0x0Fu
+                                      : lead & 0x07u;
+        for (std::size_t k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(code));
+        }
+        i += length;
+    }
+    return out;
+}
+
+std::string& PastedText() {
+    static std::string text;
+    return text;
+}
+
+borvanto::TextSpan& LastWord() {
+    static borvanto::TextSpan word;
+    return word;
+}
+
+}  // namespace
+
+extern "C" {
+
+// A text pasted or dropped into a field: 1 when the module took it (Edit11's
+// column, or an error box), 0 when the field inserts borvanto_pasted_text().
+EMSCRIPTEN_KEEPALIVE int borvanto_paste_field(const char* control, std::size_t controlLength,
+                                              const char* data, std::size_t length) {
+    const std::size_t index = ControlIndex({control, controlLength});
+    const std::string_view text(data, length);
+    bool taken = true;
+    if (index >= borvanto::form::Form1Controls().size()) {
+        PastedText() = text;
+        return 0;
+    }
+    PastedText().clear();
+    Invoke([&] {
+        auto inserted = borvanto::handlers::PasteIntoField(View(), index, text);
+        taken = !inserted.has_value();
+        if (inserted) PastedText() = std::move(*inserted);
+    });
+    return taken ? 1 : 0;
+}
+
+// The text with its length (borvanto_pasted_text_length), which a NUL
+// inside does not end.
+EMSCRIPTEN_KEEPALIVE const char* borvanto_pasted_text() {
+    return PastedText().data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t borvanto_pasted_text_length() {
+    return PastedText().size();
+}
+
+// A text pasted onto the list: taken as a column, as Edit11 takes one.
+EMSCRIPTEN_KEEPALIVE void borvanto_paste_list(const char* data, std::size_t length) {
+    Invoke([=] { borvanto::handlers::PasteOntoList(View(), std::string_view(data, length)); });
+}
+
+// The blank-separated word of a result box's text at a position (UTF-16
+// units): its start; borvanto_blank_word_end() gives its end.
+EMSCRIPTEN_KEEPALIVE int borvanto_blank_word(const char* text, std::size_t length, int position) {
+    const std::u16string units = Utf16({text, length});
+    LastWord() =
+        borvanto::BlankWordAt(units, position < 0 ? 0 : static_cast<std::size_t>(position));
+    return static_cast<int>(LastWord().begin);
+}
+
+EMSCRIPTEN_KEEPALIVE int borvanto_blank_word_end() {
+    return static_cast<int>(LastWord().end);
 }
 
 }  // extern "C"

@@ -137,6 +137,26 @@ TEST_F(DriverFaults, LinesTheJsonLayerRefuses) {
          "control character U+001A (SUB) must be escaped"},
         {"NUL inside a line", std::string(R"({"op":"ErrorBoxText","message":"a)") + '\0' + R"(b"})",
          "control character U+0000 (NUL) must be escaped"},
+        // A NUL byte outside a string is part of the line too: the parser
+        // would take it for the end of the input and answer the request
+        // before it.
+        {"NUL after the JSON", std::string(kGood) + '\0' + "junk",
+         "NUL byte outside a string at column 32"},
+        {"NUL ending the line", std::string(kGood) + '\0',
+         "NUL byte outside a string at column 32"},
+        {"NUL before the JSON", '\0' + std::string(kGood), "NUL byte outside a string at column 1"},
+        {"NUL after spaces", std::string("  ") + '\0', "NUL byte outside a string at column 3"},
+        {"NUL between the JSON's tokens",
+         std::string(R"({"op":"ScanInteger",)") + '\0' + R"("text":"7"})",
+         "NUL byte outside a string at column 21"},
+        {"NUL after a string ending in escapes",
+         std::string(R"({"op":"ErrorBoxText","message":"a\"b\\"})") + '\0',
+         "NUL byte outside a string at column 41"},
+        {"bad JSON before a NUL is named first", std::string(R"({"op":x})") + '\0',
+         "column 7: syntax error while parsing value - invalid literal"},
+        {"integer too long before a NUL is named first",
+         std::string(R"({"op":"ScanInteger","text":"1","id":18446744073709551616)") + '\0' + "}",
+         "integer too long for 64 bits: 18446744073709551616"},
     };
     std::string input;
     for (const Case& c : cases) input += c.line + "\n";
@@ -190,7 +210,48 @@ TEST_F(DriverFaults, ClosedPipe) {
     EXPECT_EQ(Read(Path("status")), "1\n");
     EXPECT_EQ(Read(Path("err")), "");
 }
+
+// Standard streams the driver was started without fail as any stream that
+// cannot be read or written does: one line on standard error, status 1.
+TEST_F(DriverFaults, ClosedStreams) {
+    WriteInput(std::string(kGood) + "\n");
+    struct Case {
+        const char* name;
+        const char* command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"closed input", "$CALC <&- 2> \"$DIR/err\"", "Fehler beim Lesen der Eingabe: "},
+        {"closed output", "$CALC < \"$DIR/in\" >&- 2> \"$DIR/err\"",
+         "Fehler beim Schreiben der Ausgabe: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Shell(c.command), 1);
+        const std::vector<std::string> err = Lines(Read(Path("err")));
+        ASSERT_EQ(err.size(), 1u);
+        EXPECT_EQ(err[0].rfind(std::string("borvanto-calc: ") + c.message, 0), 0u) << err[0];
+    }
+}
+
+// An input that another program left non-blocking is waited on, not taken
+// for its end or a failure: the line that comes a second later is answered.
+TEST_F(DriverFaults, NonBlockingInput) {
+    WriteInput(std::string(kGood) + "\n");
+    EXPECT_EQ(Shell("{ cat \"$DIR/in\"; sleep 1; cat \"$DIR/in\"; } | perl -MFcntl -e "
+                    "\"fcntl(STDIN, F_SETFL, fcntl(STDIN, F_GETFL, 0) | O_NONBLOCK) or die; "
+                    "exec @ARGV\" $CALC > \"$DIR/out\" 2> \"$DIR/err\""),
+              0);
+    EXPECT_EQ(Read(Path("out")), std::string(kGoodAnswer) + "\n" + kGoodAnswer + "\n");
+    EXPECT_EQ(Read(Path("err")), "");
+}
 #else
+TEST_F(DriverFaults, ClosedStreams) {
+    GTEST_SKIP() << "needs a POSIX shell to start the driver without a standard stream";
+}
+TEST_F(DriverFaults, NonBlockingInput) {
+    GTEST_SKIP() << "Windows' standard streams are never non-blocking";
+}
 TEST_F(DriverFaults, FullDevice) {
     GTEST_SKIP() << "Windows has no full device to write to";
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryFile>
@@ -198,6 +199,20 @@ void ClickAsWindowSystem(QWidget* window, QPoint point) {
     // Qt's own window-system interface, where a modal widget blocks input.
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
 #endif
+}
+
+void DropText(QWidget* field, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(field->width() - 4, field->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(field, &enter);
+    QVERIFY2(enter.isAccepted(), "the field refuses the drag");
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(field, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(field, &drop);
+    QVERIFY2(drop.isAccepted(), "the field refuses the drop");
 }
 
 }  // namespace guitest

@@ -89,6 +89,9 @@ void Click(QWidget* button);
 // system delivers a user's click: a window that a modal box disables does
 // not get it.
 void ClickAsWindowSystem(QWidget* window, QPoint point);
+// A text dragged from elsewhere and dropped near a field's right end, as the
+// system's drag and drop delivers it: entering, moving, dropping.
+void DropText(QWidget* field, const QString& text);
 
 // A "page" column with a row for each of the window's three pages, for a
 // check that holds on every page.

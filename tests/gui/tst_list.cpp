@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "GuiTest.h"
@@ -97,7 +98,8 @@ class ListTest : public QObject, guitest::FormFixture {
         action->trigger();
     }
 
-    // A paste into Edit11 as the user does it: by keys or the context menu.
+    // A paste into Edit11 as the user does it: by keys or the context menu;
+    // or the clipboard's text dropped there.
     void Paste(const QString& how) {
         if (how == "ctrl+v") {
             QTest::keyClick(Field(), Qt::Key_V, Qt::ControlModifier);
@@ -105,6 +107,21 @@ class ListTest : public QObject, guitest::FormFixture {
             QTest::keyClick(Field(), Qt::Key_Insert, Qt::ShiftModifier);
         } else if (how == "menu") {
             MenuCommand(Field(), "edit-paste");
+        } else if (how == "drop") {
+            guitest::DropText(Field(), QGuiApplication::clipboard()->text());
+        } else {
+            QFAIL(qPrintable("unknown way to paste " + how));
+        }
+    }
+
+    // A paste onto the list itself, by keys or its context menu.
+    void PasteOntoList(const QString& how) {
+        if (how == "ctrl+v") {
+            QTest::keyClick(List(), Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "shift+insert") {
+            QTest::keyClick(List(), Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (how == "menu") {
+            MenuCommand(List(), "paste");
         } else {
             QFAIL(qPrintable("unknown way to paste " + how));
         }
@@ -207,11 +224,12 @@ class ListTest : public QObject, guitest::FormFixture {
         QCOMPARE(Items(), (QStringList{"1", "7", "3"}));
     }
 
-    // Each way of pasting into Edit11 offers the text to the editor: a
-    // column goes to the list, and what was typed and not yet taken stays in
-    // the field, also when part of it was selected (only a text selected
-    // whole is replaced); a refused line is left selected in the field for
-    // mending. A text without a line break goes into the field as typed.
+    // Each way of pasting or dropping into Edit11 offers the text to the
+    // editor: a column goes to the list, and what was typed and not yet
+    // taken stays in the field, also when part of it was selected (only a
+    // text selected whole is replaced); a refused line is left selected in
+    // the field for mending. A text without a line break goes into the field
+    // as typed.
     void pastingReachesTheEditor_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("selectFirst");  // characters of "typed" selected beforehand
@@ -221,7 +239,7 @@ class ListTest : public QObject, guitest::FormFixture {
         QTest::addColumn<QString>("selected");  // Edit11's selected text afterwards
         QTest::addColumn<bool>("warning");
         using L = QStringList;
-        for (const char* how : {"ctrl+v", "shift+insert", "menu"}) {
+        for (const char* how : {"ctrl+v", "shift+insert", "menu", "drop"}) {
             QTest::addRow("a column, %s", how) << how << 0 << "2\n3.5\n1e2\n"
                                                << L{"1", "2", "3.5", "1e2"} << "typed"
                                                << "" << false;
@@ -236,6 +254,9 @@ class ListTest : public QObject, guitest::FormFixture {
                                            << "" << false;
         QTest::newRow("one value, menu") << "menu" << 0 << "2.5" << L{"1"} << "typed2.5"
                                          << "" << false;
+        QTest::newRow("a column with a refused line, dropped") << "drop" << 0 << "2\n0,5\n4\n"
+                                                               << L{"1"} << "0,5"
+                                                               << "0,5" << true;
         QTest::newRow("only blank lines, ctrl+v") << "ctrl+v" << 0 << " \n\n"
                                                   << L{"1"} << "typed"
                                                   << "" << false;
@@ -260,6 +281,95 @@ class ListTest : public QObject, guitest::FormFixture {
         QCOMPARE(Warning()->isVisible(), warning);
     }
 
+    // A paste onto the list takes the text as a paste into Edit11 takes a
+    // column, a single value included: what was typed into the field and
+    // not yet taken stays, and a refused line is left selected there.
+    void pastingOntoTheList_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("selected");  // Edit11's selected text afterwards
+        QTest::addColumn<bool>("warning");
+        using L = QStringList;
+        for (const char* how : {"ctrl+v", "shift+insert", "menu"}) {
+            QTest::addRow("a column, %s", how) << how << "2\n3.5\n1e2\n"
+                                               << L{"1", "2", "3.5", "1e2"} << "typed"
+                                               << "" << false;
+        }
+        QTest::newRow("a spreadsheet column, CR LF") << "menu"
+                                                     << " 2\t\r\n 3.5\r\n"
+                                                     << L{"1", "2", "3.5"} << "typed"
+                                                     << "" << false;
+        QTest::newRow("one value") << "ctrl+v"
+                                   << "2.5" << L{"1", "2.5"} << "typed"
+                                   << "" << false;
+        QTest::newRow("one spreadsheet cell") << "shift+insert"
+                                              << "2.5\r\n"
+                                              << L{"1", "2.5"} << "typed"
+                                              << "" << false;
+        QTest::newRow("a column with a refused line") << "ctrl+v"
+                                                      << "2\n0,5\n4\n"
+                                                      << L{"1"} << "0,5"
+                                                      << "0,5" << true;
+        QTest::newRow("one refused value") << "menu"
+                                           << "abc" << L{"1"} << "abc"
+                                           << "abc" << true;
+        QTest::newRow("only blank lines") << "ctrl+v"
+                                          << " \n\n"
+                                          << L{"1"} << "typed"
+                                          << "" << false;
+    }
+    void pastingOntoTheList() {
+        QFETCH(QString, how);
+        QFETCH(QString, clip);
+        QFETCH(QStringList, items);
+        QFETCH(QString, field);
+        QFETCH(QString, selected);
+        QFETCH(bool, warning);
+        Enter("1");
+        guitest::Type(Field(), "typed");
+        SelectByClick(0);
+        QVERIFY(QApplication::focusWidget() == List());
+        QGuiApplication::clipboard()->setText(clip);
+        PasteOntoList(how);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(Items(), items);
+        QCOMPARE(Field()->text(), field);
+        QCOMPARE(Field()->selectedText(), selected);
+        QCOMPARE(Warning()->isVisible(), warning);
+    }
+
+    // "Einfügen" is offered enabled only while the clipboard holds a text.
+    void pasteCommandNeedsAText_data() {
+        QTest::addColumn<QString>("holds");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("nothing") << "nothing" << false;
+        QTest::newRow("a picture") << "picture" << false;
+        QTest::newRow("a text") << "text" << true;
+    }
+    void pasteCommandNeedsAText() {
+        QFETCH(QString, holds);
+        QFETCH(bool, enabled);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        if (holds == "picture") {
+            auto* data = new QMimeData;
+            data->setData("image/png", QByteArray("\x89PNG\r\n\x1a\n", 8));
+            clipboard->setMimeData(data);
+        } else if (holds == "text") {
+            clipboard->setText("2.5");
+        }
+        OpenContextMenu(List());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu != nullptr, "no context menu");
+        auto* paste = menu->findChild<QAction*>("paste");
+        QVERIFY2(paste != nullptr, "no command paste");
+        QCOMPARE(paste->text(), QString("Einfügen"));
+        QCOMPARE(paste->isEnabled(), enabled);
+        menu->close();
+    }
+
     // The last pasted value is in view, however long the column.
     void longColumnEndsInView() {
         QStringList column;
@@ -281,6 +391,8 @@ class ListTest : public QObject, guitest::FormFixture {
                                              << "";
         QTest::newRow("a pasted column") << "paste"
                                          << "1e400";
+        QTest::newRow("a column pasted onto the list") << "list"
+                                                       << "1e400";
     }
     void overflowIsReportedInABox() {
         QFETCH(QString, how);
@@ -291,7 +403,12 @@ class ListTest : public QObject, guitest::FormFixture {
             Enter("1e400");
         } else {
             QGuiApplication::clipboard()->setText("4\n1e400\n5\n");
-            Paste("ctrl+v");
+            if (how == "list") {
+                List()->setFocus();
+                PasteOntoList("ctrl+v");
+            } else {
+                Paste("ctrl+v");
+            }
         }
         VERIFY_BOX_SHOWN(answer.Seen());
         QCOMPARE(answer.Seen().text, QString("Gleitkommaüberlauf."));

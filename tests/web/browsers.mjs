@@ -26,8 +26,10 @@ process.on('exit', () => {
 });
 
 // Headless, with a fresh profile, nothing reaching out to the network, and the
-// browser's language set the way a user sets it.
-export async function launch(name, { lang = 'de-DE' } = {}) {
+// browser's language set the way a user sets it. With clipboardRead, Chromium
+// lets pages read the clipboard, as a user allows it when Chromium asks;
+// Firefox lets a page read what it copied itself without asking.
+export async function launch(name, { lang = 'de-DE', clipboardRead = false } = {}) {
   if (!existsSync(EXECUTABLES[name])) throw new Error(`${EXECUTABLES[name]} is not installed`);
   const profile = tempDir(`borvanto-${name}-`);
   if (name === 'firefox') {
@@ -47,7 +49,7 @@ export async function launch(name, { lang = 'de-DE' } = {}) {
       },
     });
   }
-  return puppeteer.launch({
+  const browser = await puppeteer.launch({
     executablePath: EXECUTABLES.chromium,
     headless: true,
     userDataDir: profile,
@@ -57,4 +59,10 @@ export async function launch(name, { lang = 'de-DE' } = {}) {
       '--disable-sync', '--no-first-run', `--lang=${lang}`, `--accept-lang=${lang}`,
     ],
   });
+  // The grant lasts as long as the session that gave it, so that stays open.
+  if (clipboardRead) {
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite'] });
+  }
+  return browser;
 }

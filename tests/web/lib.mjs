@@ -221,3 +221,33 @@ export async function paste(page, text) {
 export async function formDescription(page) {
   return JSON.parse(await page.evaluate(() => window.borvanto.module.ccall('borvanto_form_json', 'string', [], [])));
 }
+
+// ---- pointing at a text ------------------------------------------------------------
+
+// The page coordinates of the middle of character `index` of a field's or a
+// box's text, found by laying the text out again in a hidden copy with the
+// control's font and padding (independent of how the page finds positions).
+// In a single-line field the text is centred in its height.
+export function charPoint(page, id, index) {
+  return page.$eval(
+    '#' + id,
+    (e, i) => {
+      const cs = getComputedStyle(e);
+      const copy = document.createElement('div');
+      for (const p of ['font', 'letterSpacing', 'lineHeight', 'paddingTop', 'paddingLeft', 'borderTopWidth', 'borderLeftWidth', 'tabSize'])
+        copy.style[p] = cs[p];
+      Object.assign(copy.style, { whiteSpace: 'pre', position: 'absolute', left: '0', top: '0', visibility: 'hidden', borderStyle: 'solid', margin: '0' });
+      copy.textContent = e.value.slice(0, i);
+      const mark = document.createElement('span');
+      mark.textContent = e.value[i] || '\u200b';
+      copy.append(mark);
+      document.body.append(copy);
+      const r = e.getBoundingClientRect();
+      const x = r.left + mark.offsetLeft + mark.offsetWidth / 2 - e.scrollLeft;
+      const y = e.tagName === 'INPUT' ? r.top + r.height / 2 : r.top + mark.offsetTop + mark.offsetHeight / 2 - e.scrollTop;
+      copy.remove();
+      return { x, y };
+    },
+    index,
+  );
+}

@@ -59,6 +59,47 @@ const PASTES = [
   ['one line without a break pastes into the field', ['9'], '', false, '4.4', ['9'], '4.4', false],
 ];
 
+// [name, items before, clipboard text, how it is pasted onto the list, items after,
+//  field after, warning]: taken as a column, as a paste into the field takes one.
+const ONTO_LIST = {
+  ctrlV: async (p) => {
+    await focus(p, 'ListBox1');
+    await press(p, 'v', { ctrl: true });
+  },
+  shiftInsert: async (p) => {
+    await focus(p, 'ListBox1');
+    await press(p, 'Insert', { shift: true });
+  },
+  menuByMouse: async (p) => {
+    await p.click('#ListBox1', { button: 'right' });
+    await p.click('.contextmenu:not([hidden]) [role=menuitem]:nth-child(3)');
+  },
+  menuByKeys: async (p) => {
+    await focus(p, 'ListBox1');
+    await press(p, 'F10', { shift: true });
+    await press(p, 'End');
+    await press(p, 'Enter');
+  },
+};
+const LIST_PASTES = [
+  ['Ctrl+V takes a column', [], '1.1\n2.2\n', 'ctrlV', ['1.1', '2.2'], '', false],
+  ['Shift+Insert takes a column', ['9'], '1.1\r\n2.2', 'shiftInsert', ['9', '1.1', '2.2'], '', false],
+  ['a single value is taken into the list', [], '4.4', 'ctrlV', ['4.4'], '', false],
+  ['spreadsheet cells are taken without their tabs', [], '\t1.5\t\r\n2.5\t\n', 'ctrlV', ['1.5', '2.5'], '', false],
+  ['one invalid line refuses the column and shows in the field', ['9'], '1.1\nabc', 'ctrlV', ['9'], 'abc', true],
+  ['Einfügen in the context menu by mouse', [], '3.3\n4.4', 'menuByMouse', ['3.3', '4.4'], '', false],
+  ['Einfügen in the context menu by keys', ['9'], '5\n6', 'menuByKeys', ['9', '5', '6'], '', false],
+];
+
+// The menu's and Firefox's Shift+Insert read the clipboard asynchronously: the
+// list is read once it holds what it should, or after two seconds.
+async function listSettles(page, items) {
+  await page
+    .waitForFunction((want) => JSON.stringify([...document.querySelectorAll('#ListBox1 [role=option]')].map((o) => o.textContent)) === want,
+      { timeout: 2000 }, JSON.stringify(items))
+    .catch(() => {});
+}
+
 inEachBrowser('the list', (ctx) => {
   const shared = pageWithDriver(ctx, async (page) => {
     await showPage(page, PAGE_3);
@@ -116,6 +157,21 @@ inEachBrowser('the list', (ctx) => {
     noScriptErrors(page);
   });
 
+  for (const [name, itemsBefore, clip, how, items, field, warning] of LIST_PASTES) {
+    test(`paste onto the list: ${name}`, async () => {
+      const { page } = shared;
+      for (const v of itemsBefore) await add(v)[0](page);
+      await putOnClipboard(page, clip);
+      await ONTO_LIST[how](page);
+      await listSettles(page, items);
+      const state = await fieldSelection(page);
+      assert.deepEqual({ items: await listItems(page), field: state.value, warning: await warningShown(page) }, { items, field, warning });
+      if (warning) assert.deepEqual([state.start, state.end, state.focused], [0, field.length, true], 'the refused line is selected in the field');
+      assert.deepEqual(await openBoxes(page), []);
+      noScriptErrors(page);
+    });
+  }
+
   // [name, values, how the copy is asked for, the clipboard afterwards]
   const COPIES = [
     ['Ctrl+C copies the selected value', ['7', '8'], async (p) => {
@@ -131,7 +187,7 @@ inEachBrowser('the list', (ctx) => {
       await press(p, 'F10', { shift: true });
       const menu = await p.$$eval('.contextmenu:not([hidden]) [role=menuitem]', (ms) =>
         ms.map((m) => `${m.textContent}:${m.getAttribute('aria-disabled')}`));
-      assert.deepEqual(menu, ['Wert kopieren:true', 'Alle Werte kopieren:false'], 'the menu, with nothing selected');
+      assert.deepEqual(menu, ['Wert kopieren:true', 'Alle Werte kopieren:false', 'Einfügen:false'], 'the menu, with nothing selected');
       await press(p, 'ArrowDown');
       await press(p, 'Enter');
       assert.equal(await activeId(p), 'ListBox1', 'the focus is back on the list');
@@ -156,4 +212,29 @@ inEachBrowser('the list', (ctx) => {
       noScriptErrors(page);
     });
   }
+}, { clipboardRead: true });
+
+// Where the browser refuses the page the clipboard, Einfügen says so and leaves
+// the list as it was; Ctrl+V, which needs no permission, still pastes.
+inEachBrowser('the list where the clipboard is refused', (ctx) => {
+  const shared = pageWithDriver(ctx, async (page) => {
+    await showPage(page, PAGE_3);
+  });
+  const skip = ctx.name === 'chromium' ? false : 'Firefox lets a page read what it copied itself, so it cannot be made to refuse here';
+  test('Einfügen in the context menu tells why nothing was pasted', { skip }, async () => {
+    const { page } = shared;
+    await putOnClipboard(page, '1.1\n2.2');
+    await ONTO_LIST.menuByKeys(page);
+    await page.waitForSelector('dialog[open]', { timeout: 2000 });
+    const boxes = await openBoxes(page);
+    assert.equal(boxes.length, 1);
+    assert.match(boxes[0].text, /Zwischenablage/);
+    assert.equal(boxes[0].modal, false);
+    assert.deepEqual(await listItems(page), []);
+    await press(page, 'Enter');
+    assert.equal(await activeId(page), 'ListBox1', 'the focus is back on the list');
+    await press(page, 'v', { ctrl: true });
+    assert.deepEqual(await listItems(page), ['1.1', '2.2']);
+    noScriptErrors(page);
+  });
 });

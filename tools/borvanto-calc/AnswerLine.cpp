@@ -61,13 +61,17 @@ class RequestBuilder {
     bool end_object() { return Close(); }
     bool start_array(std::size_t) { return Open(json::array()); }
     bool end_array() { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const json::exception& e) {
+    bool parse_error(std::size_t position, const std::string&, const json::exception& e) {
         // Bad JSON, and a number beyond a double's range.
         fault = e.what();
+        faultPosition = position;
         return false;
     }
 
     std::string fault;
+    // The bytes the parser had read when it found bad JSON; 0 for a fault of
+    // ours.
+    std::size_t faultPosition = 0;
 
   private:
     json& Place(json value) {
@@ -123,11 +127,39 @@ void RefillReserve() {
     if (reserve != nullptr) std::set_new_handler(TakeReserve);
 }
 
+// Where the line's first NUL byte stands when it is outside a string; npos
+// when the line has none, or when it stands inside a string, where the
+// parser refuses it as an unescaped control character.
+std::size_t NulOutsideString(std::string_view line) {
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\0') return inString ? std::string_view::npos : i;
+        if (escaped) {
+            escaped = false;
+        } else if (inString && c == '\\') {
+            escaped = true;
+        } else if (c == '"') {
+            inString = !inString;
+        }
+    }
+    return std::string_view::npos;
+}
+
 std::string AnswerChecked(std::string_view line) {
     json request;
     ReleasedAtExit releaseRequest(request);
     RequestBuilder builder(request);
-    if (!json::sax_parse(line, &builder)) return BadRequestLine(builder.fault);
+    const bool parsed = json::sax_parse(line, &builder);
+    // The parser takes a NUL byte outside a string for the end of the input,
+    // so a line would be answered as if it ended there. The NUL is the fault
+    // unless the parser found another before reaching it.
+    if (const std::size_t nul = NulOutsideString(line);
+        nul != std::string_view::npos && (parsed || builder.faultPosition > nul)) {
+        return BadRequestLine("NUL byte outside a string at column " + std::to_string(nul + 1));
+    }
+    if (!parsed) return BadRequestLine(builder.fault);
     json response = Answer(request);
     ReleasedAtExit releaseResponse(response);
     if (request.is_object()) {

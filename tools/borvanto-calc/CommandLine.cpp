@@ -3,6 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#ifdef __GLIBC__
+#include <locale.h>
+#endif
 
 #include "Version.h"
 
@@ -32,10 +36,6 @@ bool Is(const char* argument, const char* shortName, const char* longName) {
     return std::strcmp(argument, shortName) == 0 || std::strcmp(argument, longName) == 0;
 }
 
-bool Known(const char* argument) {
-    return Is(argument, "-h", "--help") || Is(argument, "-v", "--version");
-}
-
 int Answer(const char* text) {
     if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout)) {
         return 0;
@@ -46,26 +46,53 @@ int Answer(const char* text) {
 
 }  // namespace
 
+std::string SystemReason(int error) {
+#ifdef __GLIBC__
+    // In the user's language (LC_MESSAGES) and character set (LC_CTYPE), as
+    // the rest of the message is German. Taken without setting the process
+    // locale, which would change how numbers are read and written.
+    const locale_t user =
+        newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+    if (user != static_cast<locale_t>(nullptr)) {
+        std::string reason = strerror_l(error, user);
+        freelocale(user);
+        return reason;
+    }
+#endif
+    // Elsewhere the C library's own words, which do not follow the locale.
+    return std::strerror(error);
+}
+
 void ReportWriteError(int error) {
     std::fprintf(stderr, "borvanto-calc: Fehler beim Schreiben der Ausgabe: %s\n",
-                 std::strerror(error));
+                 SystemReason(error).c_str());
+}
+
+void ReportReadError(int error) {
+    std::fprintf(stderr, "borvanto-calc: Fehler beim Lesen der Eingabe: %s\n",
+                 SystemReason(error).c_str());
 }
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
-    const char* argument = argv[1];
-    if (argc == 2 && Is(argument, "-h", "--help")) return Answer(kHelp);
-    if (argc == 2 && Is(argument, "-v", "--version")) {
-        return Answer("borvanto-calc " BORVANTO_VERSION "\n");
+    bool help = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (Is(argument, "-h", "--help")) {
+            help = true;
+        } else if (!Is(argument, "-v", "--version")) {
+            // "-" alone names standard input by custom: an argument, not an
+            // option.
+            const bool option = argument[0] == '-' && argument[1] != '\0';
+            std::fprintf(stderr, "borvanto-calc: %s '%s'\nHilfe: borvanto-calc --help\n",
+                         option ? "Unbekannte Option" : "Unerwartetes Argument", argument);
+            return 2;
+        }
     }
-    // The first argument that does not belong: the one after --help or
-    // --version, since each stands alone.
-    if (argc > 2 && Known(argument)) argument = argv[2];
-    // "-" alone names standard input by custom: an argument, not an option.
-    const bool unknownOption = argument[0] == '-' && argument[1] != '\0' && !Known(argument);
-    std::fprintf(stderr, "borvanto-calc: %s '%s'\nHilfe: borvanto-calc --help\n",
-                 unknownOption ? "Unbekannte Option" : "Unerwartetes Argument", argument);
-    return 2;
+    // With both, the help (which names --version too), whichever came
+    // first, as borvanto answers them.
+    if (help) return Answer(kHelp);
+    return Answer("borvanto-calc " BORVANTO_VERSION "\n");
 }
 
 }  // namespace borvanto::driver

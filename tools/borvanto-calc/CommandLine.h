@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace borvanto::driver {
 
@@ -11,8 +12,13 @@ namespace borvanto::driver {
 // to read requests.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
 
-// One line on standard error: the output could not be written, and why
-// (`error` is an errno value).
+// The system's reason for an errno value: in the user's language where the
+// C library has its words in it (glibc), else in the library's own.
+std::string SystemReason(int error);
+
+// One line on standard error: the output could not be written, or the input
+// could not be read, and why (`error` is an errno value).
 void ReportWriteError(int error);
+void ReportReadError(int error);
 
 }  // namespace borvanto::driver

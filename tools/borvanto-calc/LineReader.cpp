@@ -1,10 +1,9 @@
 #include "LineReader.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <new>
+
+#include "StreamIo.h"
 
 namespace borvanto::driver {
 
@@ -14,8 +13,7 @@ LineReader::Status LineReader::Next(std::string& line) {
     bool any = false;
     for (;;) {
         if (begin_ == end_) {
-            const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
-            if (n < 0 && errno == EINTR) continue;
+            const long n = ReadSome(fd_, buffer_.data(), buffer_.size());
             if (n < 0) return Status::kError;
             if (n == 0) {
                 // A last line without a line feed is a line too.

@@ -57,15 +57,13 @@ Extended ValueArg(const json& request, const char* name) {
     return *value;
 }
 
-// The separator for this request; "." when left out.
-void UseDecimalPoint(const json& request) {
-    char separator = '.';
-    if (request.contains("decimalPoint")) {
-        const std::string text = TextArg(request, "decimalPoint");
-        if (text.size() != 1) throw BadRequest("\"decimalPoint\" must be one character");
-        separator = text[0];
-    }
-    SetDecimalPoint(separator);
+// The separator for this request; "." when left out. Read after the
+// request's other arguments, as it stands last in every request.
+char DecimalPointArg(const json& request) {
+    if (!request.contains("decimalPoint")) return '.';
+    const std::string text = TextArg(request, "decimalPoint");
+    if (text.size() != 1) throw BadRequest("\"decimalPoint\" must be one character");
+    return text[0];
 }
 
 // The calculation's field texts: given ones, the form's defaults for the rest.
@@ -118,22 +116,23 @@ json RunPageCalculation(const Fields& fields,
 }
 
 json CalculateVolumeRequest(const json& request) {
-    UseDecimalPoint(request);
-    json response = RunPageCalculation(FieldsArg(request, kVolumeFieldTable), CalculateVolume);
+    const auto fields = FieldsArg(request, kVolumeFieldTable);
+    SetDecimalPoint(DecimalPointArg(request));
+    json response = RunPageCalculation(fields, CalculateVolume);
     response["decimalPoint"] = std::string(1, DecimalPoint());
     return response;
 }
 
 json CalculateMassRequest(const json& request) {
-    UseDecimalPoint(request);
     // The mass request's fields are the mass page's, Edit12 to Edit20, so a
     // script may send the page whole: Edit16, the titrator's name, is accepted
     // and not used, as the calculation does not name the titrator.
-    return RunPageCalculation(FieldsArg(request, kMassFieldTable, {"Edit16"}), CalculateMass);
+    const auto fields = FieldsArg(request, kMassFieldTable, {"Edit16"});
+    SetDecimalPoint(DecimalPointArg(request));
+    return RunPageCalculation(fields, CalculateMass);
 }
 
 json CalculateDeviationRequest(const json& request) {
-    UseDecimalPoint(request);
     const json& items = Arg(request, "items");
     if (!items.is_array()) throw BadRequest("\"items\" must be an array");
     std::vector<std::string> texts;
@@ -143,9 +142,13 @@ json CalculateDeviationRequest(const json& request) {
         EndIfOutOfMemory();
         texts.push_back(item.get<std::string>());
     }
+    SetDecimalPoint(DecimalPointArg(request));
     return RunCalculation([&](const LineSink& sink) { CalculateDeviation(texts, sink); });
 }
 
+// Every handler reads its arguments one statement at a time, in the order a
+// request writes them (the decimal point last), so that a request with
+// several faults names the same one first in every build.
 using Handler = std::function<json(const json&)>;
 
 const std::map<std::string, Handler>& Handlers() {
@@ -172,19 +175,23 @@ const std::map<std::string, Handler>& Handlers() {
          }},
         {"LocaleTextToNumber",
          [](const json& r) {
-             UseDecimalPoint(r);
-             return json{{"value", ToHex(LocaleTextToNumber(TextArg(r, "text")))}};
+             const std::string text = TextArg(r, "text");
+             SetDecimalPoint(DecimalPointArg(r));
+             return json{{"value", ToHex(LocaleTextToNumber(text))}};
          }},
         {"ScaleByPowerOfTen",
          [](const json& r) {
-             return json{{"value", ToHex(ScaleByPowerOfTen(
-                                       ValueArg(r, "value"),
-                                       IntegerArg(r, "exponent", INT64_MIN, INT64_MAX)))}};
+             // Not as the arguments of one call: those are read in whatever
+             // order the compiler picks.
+             const Extended x = ValueArg(r, "value");
+             const std::int64_t exponent = IntegerArg(r, "exponent", INT64_MIN, INT64_MAX);
+             return json{{"value", ToHex(ScaleByPowerOfTen(x, exponent))}};
          }},
         {"FormatNumber",
          [](const json& r) {
-             UseDecimalPoint(r);
-             return json{{"text", FormatNumber(ValueArg(r, "value"))}};
+             const Extended x = ValueArg(r, "value");
+             SetDecimalPoint(DecimalPointArg(r));
+             return json{{"text", FormatNumber(x)}};
          }},
         {"RoundHalfEven",
          [](const json& r) {

@@ -5,31 +5,14 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <string>
-#include <string_view>
 
 #include "AnswerLine.h"
 #include "BinaryStreams.h"
 #include "CommandLine.h"
 #include "LineReader.h"
+#include "StreamIo.h"
 #include "numbers/FloatSettings.h"
-
-namespace {
-
-// Writes all of text; false with the cause in errno.
-bool WriteAll(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     borvanto::driver::UseBinaryStreams();
@@ -47,8 +30,7 @@ int main(int argc, char** argv) {
             case borvanto::driver::LineReader::Status::kEnd:
                 return 0;
             case borvanto::driver::LineReader::Status::kError:
-                std::fprintf(stderr, "borvanto-calc: Fehler beim Lesen der Eingabe: %s\n",
-                             std::strerror(errno));
+                borvanto::driver::ReportReadError(errno);
                 return 1;
             case borvanto::driver::LineReader::Status::kTooLong:
                 response =
@@ -60,7 +42,7 @@ int main(int argc, char** argv) {
                 break;
         }
         response += '\n';
-        if (!WriteAll(response)) {
+        if (!borvanto::driver::WriteAll(STDOUT_FILENO, response)) {
             // Whoever reads the output has gone: nothing to tell anyone.
             if (errno == EPIPE) return 1;
             borvanto::driver::ReportWriteError(errno);

@@ -7,6 +7,8 @@ var BorVantoCore = (function () {
     const view = opts.formView;
     let decimal = 46;
     let editing = -1;
+    let pasted = '';
+    let word = [0, 0];
     const num = (s) => (/^\s*[0-9]*\.?[0-9]+\s*$/.test(s) ? Number(s) : NaN);
     const fmt = (x) => x.toPrecision(15);
     function takeValue(text) {
@@ -65,14 +67,39 @@ var BorVantoCore = (function () {
         if (i >= 0) view.listDelete(i);
       },
       borvanto_paste(p, n, tp, tn) {
-        const pasted = text(tp, tn);
-        if (!/[\r\n]/.test(pasted)) return 0;
-        const lines = pasted.split(/\r\n|\r|\n/).filter((l) => l.trim() !== '');
+        const column = text(tp, tn);
+        if (!/[\r\n]/.test(column)) return 0;
+        const lines = column.split(/\r\n|\r|\n/).filter((l) => l.trim() !== '');
         const bad = lines.find((l) => !(num(l) > 0));
         if (bad !== undefined) { view.setField(bad); view.selectField(); view.showWarning(true); return 1; }
         for (const l of lines) takeValue(l);
         return 1;
       },
+      borvanto_paste_field(p, n, tp, tn) {
+        if (text(p, n) === 'Edit11' && fns.borvanto_paste(p, n, tp, tn)) return 1;
+        pasted = new TextEncoder().encode(text(tp, tn).split(/[\r\n]/)[0]);
+        return 0;
+      },
+      borvanto_pasted_text() { const p = Module._malloc(pasted.length); heap.set(pasted, p); return p; },
+      borvanto_pasted_text_length: () => pasted.length,
+      borvanto_paste_list(tp, tn) {
+        const t = new TextEncoder().encode(text(tp, tn) + '\n');
+        const p = Module._malloc(t.length);
+        heap.set(t, p);
+        fns.borvanto_paste(0, 0, p, t.length);
+      },
+      borvanto_blank_word(tp, tn, at) {
+        const text = new TextDecoder().decode(heap.subarray(tp, tp + tn));
+        const blank = (i) => /\s/.test(text[i] || ' ');
+        if (blank(at) && (at === 0 || blank(at - 1))) { word = [at, at]; return at; }
+        let b = blank(at) ? at - 1 : at;
+        let e = b + 1;
+        while (b > 0 && !blank(b - 1)) b--;
+        while (e < text.length && !blank(e)) e++;
+        word = [b, e];
+        return b;
+      },
+      borvanto_blank_word_end: () => word[1],
       borvanto_copy(all) {
         if (!fns.borvanto_can_copy(all)) return;
         if (all) { let s = ''; for (let i = 0; i < view.listCount(); i++) s += view.listItem(i) + '\n'; view.setClipboard(s); }

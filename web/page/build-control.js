@@ -50,12 +50,14 @@ function buildControl(c, parentDesc) {
       e = make('input', { type: 'text', class: 'c edit', autocomplete: 'off', spellcheck: 'false' });
       e.value = c.text;
       if (c.readOnly) e.readOnly = true;
+      bindEditTexts(e, c);
       break;
     case 'Memo':
       e = make('textarea', { class: 'c memo', wrap: 'off', spellcheck: 'false', autocomplete: 'off' });
       e.readOnly = c.readOnly;
       e.value = c.text;
       if (c.scrollBars === 'none') e.style.overflow = 'hidden';
+      if (c.readOnly) bindMemoTexts(e);
       break;
     case 'ListBox':
       e = make('div', { class: 'c listbox', role: 'listbox', tabindex: '0' });

@@ -1,26 +1,31 @@
-// The list's context menu, "Wert kopieren" and "Alle Werte kopieren": made on
-// first use, its entries enabled as the module says it can copy, and opened
-// at the mouse or, from the keyboard, under the selected value. A menu of its
-// own rather than the browser's, because the copy goes through the module.
+// The list's context menu, "Wert kopieren", "Alle Werte kopieren" and
+// "Einfügen": made on first use, the copies enabled as the module says it can
+// copy, and opened at the mouse or, from the keyboard, under the selected
+// value. A menu of its own rather than the browser's, because the copy and
+// the paste go through the module.
 
 let contextMenu = null;
 
 function openContextMenu(at) {
   if (!contextMenu) {
     contextMenu = make('div', { class: 'popup contextmenu', role: 'menu', 'aria-label': 'Messwerte', hidden: '' });
+    // [text, what it does]: a copy of one value or all (as core.copy names
+    // them), or the clipboard pasted as a column.
     const entries = [
-      ['Wert kopieren', 0],
-      ['Alle Werte kopieren', 1],
-    ].map(([text, all]) => {
+      ['Wert kopieren', '0'],
+      ['Alle Werte kopieren', '1'],
+      ['Einfügen', 'paste'],
+    ].map(([text, action]) => {
       const item = make('div', { class: 'menuentry', role: 'menuitem', tabindex: '-1' }, text);
-      item.dataset.all = String(all);
+      item.dataset.action = action;
       return item;
     });
     contextMenu.append(...entries);
     const run = (item) => {
       if (item.getAttribute('aria-disabled') === 'true') return;
       closeContextMenu(true);
-      core.copy(Number(item.dataset.all));
+      if (item.dataset.action === 'paste') pasteOntoListFromClipboard();
+      else core.copy(Number(item.dataset.action));
     };
     on(contextMenu, 'click', (e) => {
       const item = e.target.closest('[role="menuitem"]');
@@ -50,7 +55,8 @@ function openContextMenu(at) {
     ctl(LIST).closest('.window').appendChild(contextMenu);
   }
   [...contextMenu.children].forEach((item) => {
-    item.setAttribute('aria-disabled', core.canCopy(Number(item.dataset.all)) ? 'false' : 'true');
+    const can = item.dataset.action === 'paste' || core.canCopy(Number(item.dataset.action));
+    item.setAttribute('aria-disabled', can ? 'false' : 'true');
   });
   if (!at) {
     const box = ctl(LIST).getBoundingClientRect();

@@ -1,9 +1,10 @@
 // What the user does to the list: the mouse selects and double-click edits,
-// the keys select, delete, edit, copy and open the context menu. Kept apart
-// from the list's state (list.js) because every change but the selection
-// goes to the module, which then changes the list through formView.
+// the keys select, delete, edit, copy, paste and open the context menu. Kept
+// apart from the list's state (list.js) because every change but the
+// selection goes to the module, which then changes the list through formView.
 
 let rightPressed = false;
+let pasteAwaited = false;
 
 function bindList(box) {
   const indexOf = (target) => {
@@ -28,6 +29,18 @@ function bindList(box) {
     if (ctrl && !e.altKey && !e.shiftKey && (e.key === 'c' || e.key === 'C' || e.key === 'Insert')) {
       e.preventDefault();
       core.copy(0);
+      return;
+    }
+    // Firefox gives Shift+Insert on the list no paste event: then the list
+    // reads the clipboard itself, once the key's own paste has not come.
+    if ((ctrl && !e.shiftKey && (e.key === 'v' || e.key === 'V')) || (e.shiftKey && !ctrl && e.key === 'Insert')) {
+      if (e.altKey) return;
+      pasteAwaited = true;
+      setTimeout(() => {
+        if (!pasteAwaited) return;
+        pasteAwaited = false;
+        pasteOntoListFromClipboard();
+      }, 0);
       return;
     }
     if (e.key === 'ContextMenu' || (e.shiftKey && e.key === 'F10')) {
@@ -66,10 +79,37 @@ function bindList(box) {
     }
     e.preventDefault();
   });
+  // A column pasted onto the list, as into its field. The paste event comes
+  // to the list in Chromium and to the body in Firefox, which has no editable
+  // element to give it to; so it is heard on the document while the list has
+  // the focus.
+  on(doc, 'paste', (e) => {
+    if (doc.activeElement !== box || e.defaultPrevented) return;
+    pasteAwaited = false;
+    e.preventDefault();
+    core.pasteList(e.clipboardData ? e.clipboardData.getData('text/plain') : '');
+  });
   on(box, 'contextmenu', (e) => {
     e.preventDefault();
     if (contextMenu && !contextMenu.hidden) return;
     openContextMenu(rightPressed ? { x: e.clientX, y: e.clientY } : null);
     rightPressed = false;
   });
+}
+
+// The clipboard read for the list's "Einfügen" and where the browser gives a
+// key no paste event; a browser that refuses says so, and Ctrl+V still works.
+function pasteOntoListFromClipboard() {
+  const refused = () =>
+    showBox(
+      doc.title,
+      'Der Browser gibt die Zwischenablage hier nicht frei. Mit Strg+V in der Liste lässt sich einfügen.',
+      'information',
+      false,
+    );
+  if (!navigator.clipboard || !navigator.clipboard.readText) {
+    refused();
+    return;
+  }
+  navigator.clipboard.readText().then((text) => core.pasteList(text), refused);
 }

@@ -27,6 +27,10 @@ function toHeap(text) {
   return null;
 }
 
+// A text the module holds, read where it lies with its length.
+const decoder = new TextDecoder();
+const fromHeap = (p, n) => (ended || !Module ? '' : decoder.decode(Module.HEAPU8.subarray(p, p + n)));
+
 // noRoom is what the call answers when a text found no room on the heap; the
 // error box has said so then.
 function call(fn, ret, types, args, noRoom = ret === 'number' ? 0 : null) {
@@ -66,4 +70,15 @@ const core = {
   copy: (all) => call('borvanto_copy', null, ['number'], [all]),
   canCopy: (all) => call('borvanto_can_copy', 'number', ['number'], [all]),
   setDecimalPoint: (code) => call('borvanto_set_decimal_point', null, ['number'], [code]),
+  // What a field inserts of a pasted or dropped text; null when the module took it.
+  pasteField: (name, text) =>
+    call('borvanto_paste_field', 'number', ['text', 'text'], [name, text], 1) === 1
+      ? null
+      : fromHeap(call('borvanto_pasted_text', 'number', [], []), call('borvanto_pasted_text_length', 'number', [], [])),
+  pasteList: (text) => call('borvanto_paste_list', null, ['text'], [text]),
+  // The blank-separated word at a position of a text, { begin, end }; null once ended.
+  blankWord: (text, position) => {
+    const begin = call('borvanto_blank_word', 'number', ['text', 'number'], [text, position]);
+    return ended ? null : { begin, end: call('borvanto_blank_word_end', 'number', [], []) };
+  },
 };

@@ -1,0 +1,77 @@
+// How texts enter the single-line fields and leave the result boxes: a pasted
+// or dropped text is cut at its first line break, the keypad's decimal key
+// types a point in a number field, and a double-click in a result box selects
+// the blank-separated word under the pointer whole. The rules are the
+// module's; the page only inserts and selects, through the browser's own
+// editing where it can, so that Ctrl+Z still undoes an insertion.
+
+// Inserts text over a field's selection as typing would: on the browser's
+// undo stack, with the input event a typed text fires.
+function insertAtSelection(e, text) {
+  if (doc.activeElement !== e) e.focus({ preventScroll: true });
+  let done = false;
+  try {
+    done = doc.execCommand('insertText', false, text);
+  } catch (_) {
+    // an older browser without insertText in form fields; set the text below
+  }
+  if (done) return;
+  e.setRangeText(text, e.selectionStart, e.selectionEnd, 'end');
+  e.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: text }));
+}
+
+// The position in a field's or a box's text under the pointer, or -1.
+function textPositionAt(e, x, y) {
+  const at = doc.caretPositionFromPoint ? doc.caretPositionFromPoint(x, y) : null;
+  return at && at.offsetNode === e ? at.offset : -1;
+}
+
+// A single-line field (every Edit): the browser would join a pasted column's
+// lines with spaces ("1 2"), so a text the module cuts is inserted here; one
+// it leaves whole is the browser's own paste or drop. The list's field keeps
+// its own paste (build-control.js), which takes a column into the list.
+function bindEditTexts(e, c) {
+  const take = (text) => core.pasteField(c.name, text);
+  if (c.name !== LIST_FIELD)
+    on(e, 'paste', (ev) => {
+      if (e.readOnly || !ev.clipboardData) return;
+      const text = ev.clipboardData.getData('text/plain');
+      const into = take(text);
+      if (into === text) return;
+      ev.preventDefault();
+      if (into !== null) insertAtSelection(e, into);
+    });
+  on(e, 'drop', (ev) => {
+    if (e.readOnly || !ev.dataTransfer) return;
+    const text = ev.dataTransfer.getData('text/plain');
+    if (!text) return;
+    const into = take(text);
+    if (into === text) return;
+    ev.preventDefault();
+    if (into === null) return;
+    const at = textPositionAt(e, ev.clientX, ev.clientY);
+    e.focus({ preventScroll: true });
+    if (at >= 0) e.setSelectionRange(at, at);
+    insertAtSelection(e, into);
+  });
+  // With Num Lock off the key is Delete, and stays that.
+  if (c.keypadDecimal)
+    on(e, 'keydown', (ev) => {
+      if (ev.code !== 'NumpadDecimal' || ev.key.length !== 1 || ev.isComposing) return;
+      if (ev.ctrlKey || ev.altKey || ev.metaKey || e.readOnly) return;
+      ev.preventDefault();
+      insertAtSelection(e, c.keypadDecimal);
+    });
+}
+
+// A result box (Memo): the browser's word stops at a point or a minus sign,
+// so "-1.5E-5" would be copied as "1.5E"; the module names the whole word.
+function bindMemoTexts(e) {
+  on(e, 'dblclick', (ev) => {
+    if (ev.button !== 0) return;
+    let at = textPositionAt(e, ev.clientX, ev.clientY);
+    if (at < 0) at = Math.floor((e.selectionStart + e.selectionEnd) / 2);
+    const word = core.blankWord(e.value, at);
+    if (word) e.setSelectionRange(word.begin, word.end);
+  });
+}
