@@ -76,7 +76,15 @@ const warningShown = (page) => page.$eval('#Label18', (e) => !e.hidden && getCom
 const decimalPoint = async (page) =>
   String.fromCharCode(await page.evaluate(() => window.borvanto.module.ccall('borvanto_decimal_point', 'number', [], [])));
 
-// Whether the module still answers: the volume page's result against the core's.
+// The boxes the core's answer to a calculation calls for.
+async function boxesFor(core, driver) {
+  if (core.invalid) return [{ caption: 'Fehler!', text: `Der eingegebene Wert für ${core.invalid} ist ungültig!`, modal: false }];
+  if (core.error) return [{ caption: 'Qarvel Borvanto', text: (await driver.ask({ op: 'ErrorBoxText', message: core.error.message })).text, modal: true }];
+  return [];
+}
+
+// Whether the module still answers: the volume page's result and boxes
+// against the core's, each box then closed.
 async function calculationAnswers(page, driver) {
   await showPage(page, PAGE_1);
   const fields = {};
@@ -84,7 +92,9 @@ async function calculationAnswers(page, driver) {
   const core = await driver.ask({ op: 'CalculateVolume', fields, decimalPoint: await decimalPoint(page) });
   await page.click('#Button1');
   assert.equal(await value(page, 'Memo1'), core.lines.join('\n'), 'a calculation answers as the core does');
-  assert.deepEqual(await openBoxes(page), []);
+  assert.deepEqual(await openBoxes(page), await boxesFor(core, driver));
+  if (core.invalid || core.error) await press(page, 'Enter');
+  return core;
 }
 
 // [name, the pasted text, how it reaches the clipboard, the browsers it runs in
@@ -158,6 +168,21 @@ inEachBrowser('large and odd pastes', (ctx) => {
       noScriptErrors(page);
     });
   }
+
+  test('two million digits pasted into a mass reach the calculation whole', LONG, async () => {
+    const { page, driver } = shared;
+    page.setDefaultTimeout(LONG.timeout);
+    await showPage(page, PAGE_1);
+    await fill(page, 'Edit1', '');
+    const mass = '0.' + '1'.repeat(2000000);
+    await pasteInto(page, 'Edit1', mass, 'copy');
+    assert.equal(await page.$eval('#Edit1', (e) => e.value.length), mass.length, 'the field holds the whole paste');
+    await calculationAnswers(page, driver);
+    await fill(page, 'Edit1', '0.2');
+    await calculationAnswers(page, driver);
+    assert.equal(await listHolds(page, EARLIER), 'same');
+    noScriptErrors(page);
+  });
 
   test('a NUL inside a mass is refused as the core refuses it', async (t) => {
     if (ctx.name !== 'chromium') return t.skip("Firefox's clipboard drops a NUL, so no paste brings one");
