@@ -5,6 +5,21 @@
 
 namespace borvanto {
 
+namespace {
+
+// A value Enter takes: it completes a running edit or is added at the end.
+void Store(ListView& view, ListEditState& state, const std::string& text) {
+    const bool wasEditing = state.Editing;
+    state.Editing = false;
+    if (wasEditing) {
+        view.Replace(state.EditIndex, text);
+    } else {
+        view.Append(text);
+    }
+}
+
+}  // namespace
+
 void ListEnter(ListView& view, ListEditState& state) {
     EnsureFloatSettings();
     view.ShowWarning(false);
@@ -13,13 +28,7 @@ void ListEnter(ListView& view, ListEditState& state) {
         view.ShowWarning(true);
         return;
     }
-    const bool wasEditing = state.Editing;
-    state.Editing = false;
-    if (wasEditing) {
-        view.Replace(state.EditIndex, text);
-    } else {
-        view.Append(text);
-    }
+    Store(view, state, text);
     view.SetField("");
     view.FocusField();
 }
@@ -123,11 +132,13 @@ void ListPasteColumn(ListView& view, ListEditState& state, std::string_view text
     // selected whole (a refused line shown for mending, say), which a paste
     // replaces as it would in any field.
     const std::string typed = state.Editing || view.FieldSelected() ? "" : view.Field();
-    for (const std::string& line : lines) {
-        view.SetField(line);
-        ListEnter(view, state);
-    }
-    if (!typed.empty()) view.SetField(typed);
+    // Each line is stored as Enter stores a typed one, but without passing
+    // through the field: a field set per line makes a long column cost far
+    // more than its length in a browser. The field and the focus end as after
+    // the last Enter.
+    for (const std::string& line : lines) Store(view, state, line);
+    view.SetField(typed);
+    view.FocusField();
 }
 
 }  // namespace borvanto

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,15 +65,17 @@ EMSCRIPTEN_KEEPALIVE const char* borvanto_form_json() {
     return json.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void borvanto_click(const char* control) {
-    const auto* binding = BindingOf(control, borvanto::form::Event::OnClick);
+// Texts come as UTF-8 with their length (see PageView.cpp), so that a NUL is
+// part of the text and a text of any length fits.
+EMSCRIPTEN_KEEPALIVE void borvanto_click(const char* control, std::size_t length) {
+    const auto* binding = BindingOf({control, length}, borvanto::form::Event::OnClick);
     if (binding == nullptr) return;
     Invoke([binding] { binding->handler->click(View()); });
 }
 
-EMSCRIPTEN_KEEPALIVE int borvanto_key_press(const char* control, int key) {
+EMSCRIPTEN_KEEPALIVE int borvanto_key_press(const char* control, std::size_t length, int key) {
     char typed = static_cast<char>(key);
-    const auto* binding = BindingOf(control, borvanto::form::Event::OnKeyPress);
+    const auto* binding = BindingOf({control, length}, borvanto::form::Event::OnKeyPress);
     if (binding != nullptr) Invoke([&] { binding->handler->keyPress(View(), typed); });
     return static_cast<unsigned char>(typed);
 }
@@ -85,14 +88,21 @@ EMSCRIPTEN_KEEPALIVE void borvanto_list_delete() {
     Invoke([] { borvanto::handlers::DeleteListItem(View()); });
 }
 
-EMSCRIPTEN_KEEPALIVE int borvanto_paste(const char* control, const char* text) {
-    if (std::string_view(control) != "Edit11") return 0;
+EMSCRIPTEN_KEEPALIVE int borvanto_paste(const char* control, std::size_t controlLength,
+                                        const char* text, std::size_t length) {
+    if (std::string_view(control, controlLength) != "Edit11") return 0;
     bool taken = true;
     Invoke([&] {
-        taken =
-            !borvanto::handlers::PasteIntoField(View(), borvanto::form::ref::Edit11.Index(), text);
+        taken = !borvanto::handlers::PasteIntoField(View(), borvanto::form::ref::Edit11.Index(),
+                                                    std::string_view(text, length));
     });
     return taken ? 1 : 0;
+}
+
+// The page found no room on the heap for a text it was to hand over: the
+// error box says so as it says it for the module's own allocations.
+EMSCRIPTEN_KEEPALIVE void borvanto_out_of_memory() {
+    Invoke([] { throw std::bad_alloc(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void borvanto_copy(int all) {
@@ -186,8 +196,10 @@ extern "C" {
 
 // A text pasted or dropped into a field: 1 when the module took it (Edit11's
 // column, or an error box), 0 when the field inserts borvanto_pasted_text().
-EMSCRIPTEN_KEEPALIVE int borvanto_paste_field(const char* control, const char* text) {
-    const std::size_t index = ControlIndex(control);
+EMSCRIPTEN_KEEPALIVE int borvanto_paste_field(const char* control, std::size_t controlLength,
+                                              const char* data, std::size_t length) {
+    const std::size_t index = ControlIndex({control, controlLength});
+    const std::string_view text(data, length);
     bool taken = true;
     if (index >= borvanto::form::Form1Controls().size()) {
         PastedText() = text;
@@ -202,19 +214,25 @@ EMSCRIPTEN_KEEPALIVE int borvanto_paste_field(const char* control, const char* t
     return taken ? 1 : 0;
 }
 
+// The text with its length (borvanto_pasted_text_length), which a NUL
+// inside does not end.
 EMSCRIPTEN_KEEPALIVE const char* borvanto_pasted_text() {
-    return PastedText().c_str();
+    return PastedText().data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t borvanto_pasted_text_length() {
+    return PastedText().size();
 }
 
 // A text pasted onto the list: taken as a column, as Edit11 takes one.
-EMSCRIPTEN_KEEPALIVE void borvanto_paste_list(const char* text) {
-    Invoke([text] { borvanto::handlers::PasteOntoList(View(), text); });
+EMSCRIPTEN_KEEPALIVE void borvanto_paste_list(const char* data, std::size_t length) {
+    Invoke([=] { borvanto::handlers::PasteOntoList(View(), std::string_view(data, length)); });
 }
 
 // The blank-separated word of a result box's text at a position (UTF-16
 // units): its start; borvanto_blank_word_end() gives its end.
-EMSCRIPTEN_KEEPALIVE int borvanto_blank_word(const char* text, int position) {
-    const std::u16string units = Utf16(text);
+EMSCRIPTEN_KEEPALIVE int borvanto_blank_word(const char* text, std::size_t length, int position) {
+    const std::u16string units = Utf16({text, length});
     LastWord() =
         borvanto::BlankWordAt(units, position < 0 ? 0 : static_cast<std::size_t>(position));
     return static_cast<int>(LastWord().begin);

@@ -3,37 +3,56 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <new>
 #include <string>
+#include <string_view>
 
 #include "Unit1Form.h"
 
-// The page's answers that are texts come back as UTF-8 copies on the module's
-// heap, which the caller takes over.
+// Every text crosses between the module and the page as UTF-8 on the module's
+// heap with its length, never as a C string: a NUL stays part of the text, so
+// that the handlers refuse it as the driver does, and a text of any length
+// fits (a C string copied onto the small stack does not).
+//
+// The page's answers that are texts: the page's string encoded into a buffer
+// the caller takes over, its length written to *length; null when the heap
+// cannot hold it. Lone surrogates become U+FFFD, so a broken character never
+// swallows what follows it.
 // clang-format off
-EM_JS(char*, borvanto_js_text, (const char* method, const char* name), {
-    var s = String(Module.formView[UTF8ToString(method)](UTF8ToString(name)));
-    var n = lengthBytesUTF8(s) + 1;
-    var p = _malloc(n);
-    stringToUTF8(s, p, n);
-    return p;
+EM_JS(char*, borvanto_js_text, (const char* method, const char* name, int index,
+                                std::size_t* length), {
+    var f = Module.formView[UTF8ToString(method)];
+    var s = String(name ? f(UTF8ToString(name)) : f(index));
+    var put = function(size) {
+        var p = _malloc(size + 1);
+        if (!p) return null;
+        var r = new TextEncoder().encodeInto(s, HEAPU8.subarray(p, p + size));
+        if (r.read === s.length) {
+            HEAPU32[length >> 2] = r.written;
+            return p;
+        }
+        _free(p);
+        return undefined;
+    };
+    // Enough for ASCII; otherwise the bound of three bytes a UTF-16 unit.
+    var p = put(s.length);
+    if (p === undefined) p = put(s.length * 3);
+    return p || 0;
 });
-EM_JS(char*, borvanto_js_item, (int index), {
-    var s = String(Module.formView.listItem(index));
-    var n = lengthBytesUTF8(s) + 1;
-    var p = _malloc(n);
-    stringToUTF8(s, p, n);
-    return p;
+// The page's functions that take texts: each (pointer, length) pair decoded;
+// a null pointer is no argument.
+EM_JS(void, borvanto_js_call, (const char* method, int index, const char* a, std::size_t an,
+                               const char* b, std::size_t bn, const char* c, std::size_t cn), {
+    var decoder = Module.borvantoDecoder || (Module.borvantoDecoder = new TextDecoder());
+    var text = function(p, n) {
+        return p ? decoder.decode(HEAPU8.subarray(p, p + n)) : undefined;
+    };
+    var f = Module.formView[UTF8ToString(method)];
+    if (index < 0) f(text(a, an), text(b, bn), text(c, cn));
+    else f(index, text(a, an));
 });
 EM_JS(int, borvanto_js_number, (const char* method, int argument), {
     return Module.formView[UTF8ToString(method)](argument) | 0;
-});
-EM_JS(void, borvanto_js_call, (const char* method, const char* a, const char* b, const char* c), {
-    Module.formView[UTF8ToString(method)](a ? UTF8ToString(a) : undefined,
-                                          b ? UTF8ToString(b) : undefined,
-                                          c ? UTF8ToString(c) : undefined);
-});
-EM_JS(void, borvanto_js_call_at, (const char* method, int index, const char* text), {
-    Module.formView[UTF8ToString(method)](index, text ? UTF8ToString(text) : undefined);
 });
 // clang-format on
 
@@ -41,14 +60,19 @@ namespace borvanto::wasm {
 
 namespace {
 
-std::string Taken(char* p) {
-    std::string text(p);
+std::string Text(const char* method, const char* name, int index = 0) {
+    std::size_t length = 0;
+    char* p = borvanto_js_text(method, name, index, &length);
+    if (p == nullptr) throw std::bad_alloc();
+    std::string text;
+    try {
+        text.assign(p, length);
+    } catch (...) {
+        std::free(p);
+        throw;
+    }
     std::free(p);
     return text;
-}
-
-std::string Text(const char* method, const std::string& name = {}) {
-    return Taken(borvanto_js_text(method, name.c_str()));
 }
 
 // The page gives each control's element the control's name as its id.
@@ -56,9 +80,22 @@ std::string ElementId(std::size_t control) {
     return std::string(form::Form1().controls[control].name);
 }
 
-void Call(const char* method, const char* a = nullptr, const char* b = nullptr,
-          const char* c = nullptr) {
-    borvanto_js_call(method, a, b, c);
+void Call(const char* method) {
+    borvanto_js_call(method, -1, nullptr, 0, nullptr, 0, nullptr, 0);
+}
+void Call(const char* method, std::string_view a) {
+    borvanto_js_call(method, -1, a.data(), a.size(), nullptr, 0, nullptr, 0);
+}
+void Call(const char* method, std::string_view a, std::string_view b) {
+    borvanto_js_call(method, -1, a.data(), a.size(), b.data(), b.size(), nullptr, 0);
+}
+void Call(const char* method, std::string_view a, std::string_view b, std::string_view c) {
+    borvanto_js_call(method, -1, a.data(), a.size(), b.data(), b.size(), c.data(), c.size());
+}
+void CallAt(const char* method, int index, std::string_view a = {}) {
+    // A text at an index is never absent: an empty one still needs a pointer.
+    borvanto_js_call(method, index, a.data() != nullptr ? a.data() : "", a.size(), nullptr, 0,
+                     nullptr, 0);
 }
 
 }  // namespace
@@ -67,28 +104,28 @@ int PageList::Count() const {
     return borvanto_js_number("listCount", 0);
 }
 std::string PageList::Item(int index) const {
-    return Taken(borvanto_js_item(index));
+    return Text("listItem", nullptr, index);
 }
 int PageList::Selected() const {
     return borvanto_js_number("listSelected", 0);
 }
 void PageList::Append(const std::string& text) {
-    Call("listAppend", text.c_str());
+    Call("listAppend", text);
 }
 void PageList::Replace(int index, const std::string& text) {
-    borvanto_js_call_at("listReplace", index, text.c_str());
+    CallAt("listReplace", index, text);
 }
 void PageList::Delete(int index) {
-    borvanto_js_call_at("listDelete", index, nullptr);
+    CallAt("listDelete", index);
 }
 void PageList::Clear() {
     Call("listClear");
 }
 std::string PageList::Field() const {
-    return Text("field");
+    return Text("field", nullptr);
 }
 void PageList::SetField(const std::string& text) {
-    Call("setField", text.c_str());
+    Call("setField", text);
 }
 void PageList::SelectField() {
     Call("selectField");
@@ -104,27 +141,26 @@ void PageList::FocusField() {
 }
 
 std::string PageView::FieldText(form::FieldRef field) const {
-    return Text("fieldText", ElementId(field.Index()));
+    return Text("fieldText", ElementId(field.Index()).c_str());
 }
 void PageView::ClearLines(form::MemoRef memo) {
-    Call("clearMemo", ElementId(memo.Index()).c_str());
+    Call("clearMemo", ElementId(memo.Index()));
 }
 void PageView::AppendLine(form::MemoRef memo, const std::string& line) {
-    Call("appendLine", ElementId(memo.Index()).c_str(), line.c_str());
+    Call("appendLine", ElementId(memo.Index()), line);
 }
 void PageView::ShowBox(std::string_view caption, const std::string& text, BoxIcon icon) {
-    Call("showBox", std::string(caption).c_str(), text.c_str(),
-         icon == BoxIcon::Stop ? "stop" : "information");
+    Call("showBox", caption, text, icon == BoxIcon::Stop ? "stop" : "information");
 }
 void PageView::SetClipboard(const std::string& text) {
-    Call("setClipboard", text.c_str());
+    Call("setClipboard", text);
 }
 void PageView::EndProcess() {
     Call("endProcess");
 }
 
 void ShowPageErrorBox(const std::string& caption, const std::string& text) {
-    Call("showErrorBox", caption.c_str(), text.c_str());
+    Call("showErrorBox", caption, text);
 }
 
 }  // namespace borvanto::wasm

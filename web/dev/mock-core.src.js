@@ -22,7 +22,8 @@ var BorVantoCore = (function () {
     }
     const fns = {
       borvanto_form_json: () => FORM_JSON,
-      borvanto_click(name) {
+      borvanto_click(p, n) {
+        const name = text(p, n);
         if (name === 'Button1' || name === 'Button6') {
           const memo = name === 'Button1' ? 'Memo1' : 'Memo3';
           const ids = name === 'Button1' ? ['Edit1', 'Edit2', 'Edit4', 'Edit7', 'Edit8', 'Edit5', 'Edit6', 'Edit3']
@@ -47,7 +48,8 @@ var BorVantoCore = (function () {
         else if (name === 'Beenden1') view.endProcess();
         else if (name === 'Infober1') view.showBox('Info über...', 'Qarvel BorVanto\nVersion 0 (Attrappe)\n\nRechner für das Chemielabor', 'information');
       },
-      borvanto_key_press(name, key) {
+      borvanto_key_press(p, n, key) {
+        const name = text(p, n);
         if (name !== 'Edit11' || key !== 13) return key;
         takeValue(view.field());
         return 0;
@@ -64,22 +66,30 @@ var BorVantoCore = (function () {
         const i = view.listSelected();
         if (i >= 0) view.listDelete(i);
       },
-      borvanto_paste(name, text) {
-        if (!/[\r\n]/.test(text)) return 0;
-        const lines = text.split(/\r\n|\r|\n/).filter((l) => l.trim() !== '');
+      borvanto_paste(p, n, tp, tn) {
+        const column = text(tp, tn);
+        if (!/[\r\n]/.test(column)) return 0;
+        const lines = column.split(/\r\n|\r|\n/).filter((l) => l.trim() !== '');
         const bad = lines.find((l) => !(num(l) > 0));
         if (bad !== undefined) { view.setField(bad); view.selectField(); view.showWarning(true); return 1; }
         for (const l of lines) takeValue(l);
         return 1;
       },
-      borvanto_paste_field(name, text) {
-        if (name === 'Edit11' && fns.borvanto_paste(name, text)) return 1;
-        pasted = text.split(/[\r\n]/)[0];
+      borvanto_paste_field(p, n, tp, tn) {
+        if (text(p, n) === 'Edit11' && fns.borvanto_paste(p, n, tp, tn)) return 1;
+        pasted = new TextEncoder().encode(text(tp, tn).split(/[\r\n]/)[0]);
         return 0;
       },
-      borvanto_pasted_text: () => pasted,
-      borvanto_paste_list(text) { fns.borvanto_paste('Edit11', text + '\n'); },
-      borvanto_blank_word(text, at) {
+      borvanto_pasted_text() { const p = Module._malloc(pasted.length); heap.set(pasted, p); return p; },
+      borvanto_pasted_text_length: () => pasted.length,
+      borvanto_paste_list(tp, tn) {
+        const t = new TextEncoder().encode(text(tp, tn) + '\n');
+        const p = Module._malloc(t.length);
+        heap.set(t, p);
+        fns.borvanto_paste(0, 0, p, t.length);
+      },
+      borvanto_blank_word(tp, tn, at) {
+        const text = new TextDecoder().decode(heap.subarray(tp, tp + tn));
         const blank = (i) => /\s/.test(text[i] || ' ');
         if (blank(at) && (at === 0 || blank(at - 1))) { word = [at, at]; return at; }
         let b = blank(at) ? at - 1 : at;
@@ -98,12 +108,26 @@ var BorVantoCore = (function () {
       borvanto_can_copy: (all) => (all ? view.listCount() > 0 : view.listSelected() >= 0) ? 1 : 0,
       borvanto_set_decimal_point(c) { decimal = c; },
       borvanto_decimal_point: () => decimal,
+      borvanto_out_of_memory() { view.showErrorBox('Qarvel BorVanto', 'std::bad_alloc.'); },
     };
+    // The page hands texts over as UTF-8 on the module's heap with their
+    // length: a heap that only grows, enough for a stand-in.
+    let heap = new Uint8Array(1 << 16);
+    let top = 8;
+    const text = (p, n) => new TextDecoder().decode(heap.subarray(p, p + n));
     const Module = Object.assign({}, opts, {
       ccall(name, ret, types, args) { return fns[name](...(args || [])); },
       cwrap(name) { return (...a) => fns[name](...a); },
       UTF8ToString: (s) => s,
+      _malloc(size) {
+        while (top + size > heap.length) { const h = new Uint8Array(heap.length * 2); h.set(heap); heap = h; }
+        const p = top;
+        top += size + 8;
+        return p;
+      },
+      _free() {},
     });
+    Object.defineProperty(Module, 'HEAPU8', { get: () => heap });
     return new Promise((resolve) => setTimeout(() => resolve(Module), 0));
   };
 })();

@@ -5,18 +5,33 @@
 // both must end up in the same state.
 
 // Items are kept as strings beside their elements; the selection is an
-// index. Scrolling an item into view is deferred to the end of the module
-// call, so that a pasted column of thousands of values lays out once.
+// index. New items' elements wait in a fragment, and scrolling an item into
+// view waits too, until the end of the module call, so that a pasted column
+// of a million values is inserted and laid out once.
 const list = {
   el: null,
   items: [],
   sel: -1,
+  pending: null,
   pendingScroll: -1,
   itemHeight: 15,
+  proto: null,
+  // A copy of one made element, which costs a million items far less than making each.
   option(text) {
-    return make('div', { role: 'option', 'aria-selected': 'false', class: 'option' }, text);
+    if (!this.proto) this.proto = make('div', { role: 'option', 'aria-selected': 'false', class: 'option' });
+    const o = this.proto.cloneNode(false);
+    o.textContent = text;
+    return o;
+  },
+  // The waiting elements into the list, before anything reads its children.
+  showPending() {
+    if (!this.pending) return;
+    const f = this.pending;
+    this.pending = null;
+    this.el.appendChild(f);
   },
   select(i) {
+    this.showPending();
     const old = this.el.children[this.sel];
     if (old) {
       old.setAttribute('aria-selected', 'false');
@@ -37,11 +52,13 @@ const list = {
   append(text) {
     text = String(text);
     this.items.push(text);
-    this.el.appendChild(this.option(text));
+    if (!this.pending) this.pending = doc.createDocumentFragment();
+    this.pending.appendChild(this.option(text));
     this.pendingScroll = this.items.length - 1;
   },
   replace(i, text) {
     if (i < 0 || i >= this.items.length) return;
+    this.showPending();
     text = String(text);
     this.items[i] = text;
     this.el.children[i].textContent = text;
@@ -49,6 +66,7 @@ const list = {
   },
   remove(i) {
     if (i < 0 || i >= this.items.length) return;
+    this.showPending();
     if (i === this.sel) this.select(-1);
     this.items.splice(i, 1);
     this.el.children[i].remove();
@@ -56,12 +74,14 @@ const list = {
     if (this.pendingScroll >= this.items.length) this.pendingScroll = this.items.length - 1;
   },
   clear() {
+    this.pending = null;
     this.select(-1);
     this.items = [];
     this.el.replaceChildren();
     this.pendingScroll = -1;
   },
   flushScroll() {
+    if (!ended && this.el) this.showPending();
     const i = this.pendingScroll;
     this.pendingScroll = -1;
     if (ended || !this.el || i < 0) return;

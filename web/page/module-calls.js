@@ -1,35 +1,84 @@
 // The page's way into the module: every call goes through call(), which does
-// nothing once the session has ended and afterwards scrolls the list once to
-// whatever the handler changed last. core names the handlers the page's
-// events go to, so that no other file spells a C function's name or its
-// argument types.
+// nothing once the session has ended and afterwards shows the list's new
+// items and scrolls it once to whatever the handler changed last. core names
+// the handlers the page's events go to, so that no other file spells a C
+// function's name or its argument types.
+//
+// A 'text' argument crosses as UTF-8 on the module's heap with its length
+// (two arguments of the C function), never as a C string on the module's
+// small stack: a NUL stays part of the text, and a paste of megabytes fits.
+// encodeInto turns a lone surrogate into U+FFFD, so it cannot swallow the
+// line break after it.
 
-function call(fn, ret, types, args) {
+const encoder = new TextEncoder();
+
+// The text's bytes in a buffer of the module's heap: [pointer, length], or
+// null when the heap cannot grow that far.
+function toHeap(text) {
+  text = String(text);
+  // Enough for ASCII; otherwise the bound of three bytes a UTF-16 unit.
+  for (const size of [text.length, text.length * 3]) {
+    const p = Module._malloc(size + 1);
+    if (!p) return null;
+    const r = encoder.encodeInto(text, Module.HEAPU8.subarray(p, p + size));
+    if (r.read === text.length) return [p, r.written];
+    Module._free(p);
+  }
+  return null;
+}
+
+// A text the module holds, read where it lies with its length.
+const decoder = new TextDecoder();
+const fromHeap = (p, n) => (ended || !Module ? '' : decoder.decode(Module.HEAPU8.subarray(p, p + n)));
+
+// noRoom is what the call answers when a text found no room on the heap; the
+// error box has said so then.
+function call(fn, ret, types, args, noRoom = ret === 'number' ? 0 : null) {
   if (ended || !Module) return ret === 'number' ? 0 : null;
+  const held = [];
   try {
-    return Module.ccall(fn, ret, types, args);
+    const cTypes = [];
+    const cArgs = [];
+    for (let i = 0; i < types.length; i++) {
+      if (types[i] !== 'text') {
+        cTypes.push(types[i]);
+        cArgs.push(args[i]);
+        continue;
+      }
+      const t = toHeap(args[i]);
+      if (!t) {
+        Module.ccall('borvanto_out_of_memory', null, [], []);
+        return noRoom;
+      }
+      held.push(t[0]);
+      cTypes.push('number', 'number');
+      cArgs.push(t[0], t[1]);
+    }
+    return Module.ccall(fn, ret, cTypes, cArgs);
   } finally {
+    if (Module) for (const p of held) Module._free(p);
     list.flushScroll();
   }
 }
 const core = {
-  click: (name) => call('borvanto_click', null, ['string'], [name]),
-  keyPress: (name, key) => call('borvanto_key_press', 'number', ['string', 'number'], [name, key]),
+  click: (name) => call('borvanto_click', null, ['text'], [name]),
+  keyPress: (name, key) => call('borvanto_key_press', 'number', ['text', 'number'], [name, key]),
   listOpen: () => call('borvanto_list_open', null, [], []),
   listDelete: () => call('borvanto_list_delete', null, [], []),
-  paste: (name, text) => call('borvanto_paste', 'number', ['string', 'string'], [name, text]),
+  // A paste that found no room is not left to the browser either.
+  paste: (name, text) => call('borvanto_paste', 'number', ['text', 'text'], [name, text], 1),
   copy: (all) => call('borvanto_copy', null, ['number'], [all]),
   canCopy: (all) => call('borvanto_can_copy', 'number', ['number'], [all]),
   setDecimalPoint: (code) => call('borvanto_set_decimal_point', null, ['number'], [code]),
   // What a field inserts of a pasted or dropped text; null when the module took it.
   pasteField: (name, text) =>
-    call('borvanto_paste_field', 'number', ['string', 'string'], [name, text]) === 1
+    call('borvanto_paste_field', 'number', ['text', 'text'], [name, text], 1) === 1
       ? null
-      : call('borvanto_pasted_text', 'string', [], []),
-  pasteList: (text) => call('borvanto_paste_list', null, ['string'], [text]),
+      : fromHeap(call('borvanto_pasted_text', 'number', [], []), call('borvanto_pasted_text_length', 'number', [], [])),
+  pasteList: (text) => call('borvanto_paste_list', null, ['text'], [text]),
   // The blank-separated word at a position of a text, { begin, end }; null once ended.
   blankWord: (text, position) => {
-    const begin = call('borvanto_blank_word', 'number', ['string', 'number'], [text, position]);
+    const begin = call('borvanto_blank_word', 'number', ['text', 'number'], [text, position]);
     return ended ? null : { begin, end: call('borvanto_blank_word_end', 'number', [], []) };
   },
 };
