@@ -88,17 +88,6 @@ EMSCRIPTEN_KEEPALIVE void borvanto_list_delete() {
     Invoke([] { borvanto::handlers::DeleteListItem(View()); });
 }
 
-EMSCRIPTEN_KEEPALIVE int borvanto_paste(const char* control, std::size_t controlLength,
-                                        const char* text, std::size_t length) {
-    if (std::string_view(control, controlLength) != "Edit11") return 0;
-    bool taken = true;
-    Invoke([&] {
-        taken = !borvanto::handlers::PasteIntoField(View(), borvanto::form::ref::Edit11.Index(),
-                                                    std::string_view(text, length));
-    });
-    return taken ? 1 : 0;
-}
-
 // The page found no room on the heap for a text it was to hand over: the
 // error box says so as it says it for the module's own allocations.
 EMSCRIPTEN_KEEPALIVE void borvanto_out_of_memory() {
@@ -148,38 +137,6 @@ std::size_t ControlIndex(std::string_view control) {
     return controls.size();
 }
 
-// The page's texts arrive as UTF-8; positions in them are the page's, in
-// UTF-16 code units. A malformed byte counts as one unit, as the page would
-// have seen it replaced by one.
-std::u16string Utf16(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if (i + length > text.size() || (lead >= 0x80 && lead < 0xC0)) {
-            out.push_back(u'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t code = length == 1   ? lead
-                        : length == 2 ? lead & 0x1Fu
-                        : length == 3 ? lead & 0x0Fu
-                                      : lead & 0x07u;
-        for (std::size_t k = 1; k < length; ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(code));
-        }
-        i += length;
-    }
-    return out;
-}
-
 std::string& PastedText() {
     static std::string text;
     return text;
@@ -194,8 +151,9 @@ borvanto::TextSpan& LastWord() {
 
 extern "C" {
 
-// A text pasted or dropped into a field: 1 when the module took it (Edit11's
-// column, or an error box), 0 when the field inserts borvanto_pasted_text().
+// A text pasted or dropped into a field, Edit11 included: 1 when the module
+// took it (Edit11's column, or an error box), 0 when the field inserts
+// borvanto_pasted_text().
 EMSCRIPTEN_KEEPALIVE int borvanto_paste_field(const char* control, std::size_t controlLength,
                                               const char* data, std::size_t length) {
     const std::size_t index = ControlIndex({control, controlLength});
@@ -229,12 +187,13 @@ EMSCRIPTEN_KEEPALIVE void borvanto_paste_list(const char* data, std::size_t leng
     Invoke([=] { borvanto::handlers::PasteOntoList(View(), std::string_view(data, length)); });
 }
 
-// The blank-separated word of a result box's text at a position (UTF-16
-// units): its start; borvanto_blank_word_end() gives its end.
-EMSCRIPTEN_KEEPALIVE int borvanto_blank_word(const char* text, std::size_t length, int position) {
-    const std::u16string units = Utf16({text, length});
-    LastWord() =
-        borvanto::BlankWordAt(units, position < 0 ? 0 : static_cast<std::size_t>(position));
+// The blank-separated word of a result box's text at a position: its start;
+// borvanto_blank_word_end() gives its end. The text comes as the page holds
+// it, in UTF-16 code units, so positions need no translation.
+EMSCRIPTEN_KEEPALIVE int borvanto_blank_word(const char16_t* text, std::size_t length,
+                                             int position) {
+    LastWord() = borvanto::BlankWordAt({text, length},
+                                       position < 0 ? 0 : static_cast<std::size_t>(position));
     return static_cast<int>(LastWord().begin);
 }
 

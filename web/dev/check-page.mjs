@@ -152,7 +152,7 @@ const cases = [
     await p.eval(`document.getElementById('ListBox1').focus()`);
     await p.key('F10', { shift: true });
     const menu = () => p.eval(`[...document.querySelectorAll('.contextmenu:not([hidden]) [role=menuitem]')].map(m => m.textContent + ':' + m.getAttribute('aria-disabled'))`);
-    expect(await menu(), ['Wert kopieren:true', 'Alle Werte kopieren:false'], 'menu with nothing selected');
+    expect(await menu(), ['Wert kopieren:true', 'Alle Werte kopieren:false', 'Einfügen:false'], 'menu with nothing selected');
     await p.key('ArrowDown');
     await p.key('Enter');
     expect([await menu(), await active(p)], [[], 'ListBox1'], 'menu closed, focus back on the list');
@@ -162,7 +162,7 @@ const cases = [
     await p.key('c', { ctrl: true });
     expect(await clipboardText(p), '7', 'Ctrl+C');
     await p.clickOn('#ListBox1 [role=option]:nth-child(2)', { button: 'right' });
-    expect(await menu(), ['Wert kopieren:false', 'Alle Werte kopieren:false'], 'menu after a right click on an item');
+    expect(await menu(), ['Wert kopieren:false', 'Alle Werte kopieren:false', 'Einfügen:false'], 'menu after a right click on an item');
     await p.clickOn('.contextmenu [role=menuitem]');
     expect(await clipboardText(p), '8', 'Wert kopieren of the right-clicked value');
   }],

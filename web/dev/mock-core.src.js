@@ -66,7 +66,7 @@ var BorVantoCore = (function () {
         const i = view.listSelected();
         if (i >= 0) view.listDelete(i);
       },
-      borvanto_paste(p, n, tp, tn) {
+      pasteColumn(tp, tn) {
         const column = text(tp, tn);
         if (!/[\r\n]/.test(column)) return 0;
         const lines = column.split(/\r\n|\r|\n/).filter((l) => l.trim() !== '');
@@ -76,7 +76,7 @@ var BorVantoCore = (function () {
         return 1;
       },
       borvanto_paste_field(p, n, tp, tn) {
-        if (text(p, n) === 'Edit11' && fns.borvanto_paste(p, n, tp, tn)) return 1;
+        if (text(p, n) === 'Edit11' && fns.pasteColumn(tp, tn)) return 1;
         pasted = new TextEncoder().encode(text(tp, tn).split(/[\r\n]/)[0]);
         return 0;
       },
@@ -86,10 +86,10 @@ var BorVantoCore = (function () {
         const t = new TextEncoder().encode(text(tp, tn) + '\n');
         const p = Module._malloc(t.length);
         heap.set(t, p);
-        fns.borvanto_paste(0, 0, p, t.length);
+        fns.pasteColumn(p, t.length);
       },
       borvanto_blank_word(tp, tn, at) {
-        const text = new TextDecoder().decode(heap.subarray(tp, tp + tn));
+        const text = new TextDecoder('utf-16le').decode(heap.subarray(tp, tp + 2 * tn));
         const blank = (i) => /\s/.test(text[i] || ' ');
         if (blank(at) && (at === 0 || blank(at - 1))) { word = [at, at]; return at; }
         let b = blank(at) ? at - 1 : at;
@@ -122,12 +122,13 @@ var BorVantoCore = (function () {
       _malloc(size) {
         while (top + size > heap.length) { const h = new Uint8Array(heap.length * 2); h.set(heap); heap = h; }
         const p = top;
-        top += size + 8;
+        top += size + 8 + (size & 1);
         return p;
       },
       _free() {},
     });
     Object.defineProperty(Module, 'HEAPU8', { get: () => heap });
+    Object.defineProperty(Module, 'HEAPU16', { get: () => new Uint16Array(heap.buffer) });
     return new Promise((resolve) => setTimeout(() => resolve(Module), 0));
   };
 })();

@@ -90,10 +90,5 @@ function buildControl(c, parentDesc) {
       ev.preventDefault();
       core.keyPress(c.name, 13);
     });
-  if (c.name === LIST_FIELD)
-    on(e, 'paste', (ev) => {
-      const text = ev.clipboardData ? ev.clipboardData.getData('text/plain') : '';
-      if (core.paste(c.name, text) === 1) ev.preventDefault();
-    });
   return e;
 }

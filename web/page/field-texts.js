@@ -28,19 +28,18 @@ function textPositionAt(e, x, y) {
 
 // A single-line field (every Edit): the browser would join a pasted column's
 // lines with spaces ("1 2"), so a text the module cuts is inserted here; one
-// it leaves whole is the browser's own paste or drop. The list's field keeps
-// its own paste (build-control.js), which takes a column into the list.
+// it leaves whole is the browser's own paste or drop. The list's field takes
+// a column into the list, and the browser then inserts nothing.
 function bindEditTexts(e, c) {
   const take = (text) => core.pasteField(c.name, text);
-  if (c.name !== LIST_FIELD)
-    on(e, 'paste', (ev) => {
-      if (e.readOnly || !ev.clipboardData) return;
-      const text = ev.clipboardData.getData('text/plain');
-      const into = take(text);
-      if (into === text) return;
-      ev.preventDefault();
-      if (into !== null) insertAtSelection(e, into);
-    });
+  on(e, 'paste', (ev) => {
+    if (e.readOnly || !ev.clipboardData) return;
+    const text = ev.clipboardData.getData('text/plain');
+    const into = take(text);
+    if (into === text) return;
+    ev.preventDefault();
+    if (into !== null) insertAtSelection(e, into);
+  });
   on(e, 'drop', (ev) => {
     if (e.readOnly || !ev.dataTransfer) return;
     const text = ev.dataTransfer.getData('text/plain');

@@ -27,6 +27,17 @@ function toHeap(text) {
   return null;
 }
 
+// A text as UTF-16 code units on the module's heap, for the calls that
+// answer with positions in it as the page counts them: [pointer, length].
+function toHeap16(text) {
+  text = String(text);
+  const p = Module._malloc(2 * text.length + 2);
+  if (!p) return null;
+  const units = Module.HEAPU16;
+  for (let i = 0, at = p >> 1; i < text.length; i++) units[at + i] = text.charCodeAt(i);
+  return [p, text.length];
+}
+
 // A text the module holds, read where it lies with its length.
 const decoder = new TextDecoder();
 const fromHeap = (p, n) => (ended || !Module ? '' : decoder.decode(Module.HEAPU8.subarray(p, p + n)));
@@ -40,12 +51,12 @@ function call(fn, ret, types, args, noRoom = ret === 'number' ? 0 : null) {
     const cTypes = [];
     const cArgs = [];
     for (let i = 0; i < types.length; i++) {
-      if (types[i] !== 'text') {
+      if (types[i] !== 'text' && types[i] !== 'text16') {
         cTypes.push(types[i]);
         cArgs.push(args[i]);
         continue;
       }
-      const t = toHeap(args[i]);
+      const t = types[i] === 'text' ? toHeap(args[i]) : toHeap16(args[i]);
       if (!t) {
         Module.ccall('borvanto_out_of_memory', null, [], []);
         return noRoom;
@@ -65,12 +76,12 @@ const core = {
   keyPress: (name, key) => call('borvanto_key_press', 'number', ['text', 'number'], [name, key]),
   listOpen: () => call('borvanto_list_open', null, [], []),
   listDelete: () => call('borvanto_list_delete', null, [], []),
-  // A paste that found no room is not left to the browser either.
-  paste: (name, text) => call('borvanto_paste', 'number', ['text', 'text'], [name, text], 1),
   copy: (all) => call('borvanto_copy', null, ['number'], [all]),
   canCopy: (all) => call('borvanto_can_copy', 'number', ['number'], [all]),
   setDecimalPoint: (code) => call('borvanto_set_decimal_point', null, ['number'], [code]),
-  // What a field inserts of a pasted or dropped text; null when the module took it.
+  // What a field inserts of a pasted or dropped text; null when the module
+  // took it, or found no room for it (a paste is then not left to the
+  // browser either).
   pasteField: (name, text) =>
     call('borvanto_paste_field', 'number', ['text', 'text'], [name, text], 1) === 1
       ? null
@@ -78,7 +89,7 @@ const core = {
   pasteList: (text) => call('borvanto_paste_list', null, ['text'], [text]),
   // The blank-separated word at a position of a text, { begin, end }; null once ended.
   blankWord: (text, position) => {
-    const begin = call('borvanto_blank_word', 'number', ['text', 'number'], [text, position]);
+    const begin = call('borvanto_blank_word', 'number', ['text16', 'number'], [text, position]);
     return ended ? null : { begin, end: call('borvanto_blank_word_end', 'number', [], []) };
   },
 };
