@@ -145,6 +145,18 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Shift+F10 opens the menu as the menu key does: Windows makes a menu of
+    // it, Linux's platform does not, and the paste command is for keyboard
+    // users too.
+    if (event->key() == Qt::Key_F10 &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        const QRect item = visualRect(currentIndex());
+        const QPoint at = item.isValid() ? item.center() : QPoint(4, 4);
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&menu);
+        event->accept();
+        return;
+    }
     const bool home = event->key() == Qt::Key_Home;
     if ((home || event->key() == Qt::Key_End) && model_.rowCount() > 0) {
         const QModelIndex target = model_.index(home ? 0 : model_.rowCount() - 1);

@@ -370,6 +370,19 @@ class ListTest : public QObject, guitest::FormFixture {
         menu->close();
     }
 
+    // Shift+F10 on the list opens its menu, as the menu key and a right
+    // click do, on every platform.
+    void shiftF10OpensTheMenu() {
+        Enter("1");
+        SelectByClick(0);
+        QTest::keyClick(List(), Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu != nullptr, "no context menu");
+        QCOMPARE(menu->objectName(), QString("ListBoxMenu"));
+        QVERIFY(menu->findChild<QAction*>("paste") != nullptr);
+        menu->close();
+    }
+
     // The last pasted value is in view, however long the column.
     void longColumnEndsInView() {
         QStringList column;
