@@ -1,15 +1,21 @@
-// The list's pasted column (not a test): in headless Chromium and Firefox, a
-// column of values put on the clipboard and pasted into the list's field with
-// the browser's own Ctrl+V, timed from the key's press until the list holds
-// every line and is laid out; beside it the same column in a paste event the
-// page dispatches itself, which skips what the browser does around a paste
-// (Chromium only: Firefox gives a constructed paste event no data).
+// The list's pasted column (not a test): in headless Chromium and Firefox and
+// in WebKit (WebKitGTK's MiniBrowser under Xvfb, see webkit.mjs), a column of
+// values put on the clipboard and pasted into the list's field with the
+// browser's own Ctrl+V, timed from the key's press until the list holds every
+// line and is laid out; beside it the same column in a paste event the page
+// dispatches itself, which skips what the browser does around a paste
+// (not in Firefox: it gives a constructed paste event no data).
+//   scripts/setup.sh --web                        (the browsers, their drivers, Xvfb)
 //   node bench/web/bench-paste.mjs [LINES...]     (1000 10000 100000 unless given)
-// BORVANTO_BROWSERS=chromium runs one browser only. puppeteer-core comes from
-// tests/web/ (run tests/web/run.sh or npm ci there first).
-import { BROWSERS, launch } from '../../tests/web/browsers.mjs';
+// BORVANTO_BROWSERS=webkit (or chromium, firefox, or a list with commas) runs
+// those only; BORVANTO_RUNS=5 pastes each column five times and shows the
+// medians. puppeteer-core comes from tests/web/ (run tests/web/run.sh or
+// npm ci there first).
+import { launch } from '../../tests/web/browsers.mjs';
+import { launchWebKit } from './webkit.mjs';
 import { open, press, putOnClipboard, showPage, PAGE_3 } from '../../tests/web/lib.mjs';
 
+const RUNS = Math.max(1, Number(process.env.BORVANTO_RUNS) || 1);
 const SIZES = process.argv.slice(2).map(Number).filter((n) => n > 0);
 if (!SIZES.length) SIZES.push(1000, 10000, 100000);
 const column = (n) => {
@@ -67,10 +73,16 @@ async function dispatchedPaste(page, n) {
   return t;
 }
 
+const median = (xs) => {
+  if (xs.includes(null)) return null;
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
 const shown = (ms) => (ms === null ? 'n/a' : ms.toFixed(0) + ' ms');
+const BROWSERS = (process.env.BORVANTO_BROWSERS || 'chromium,firefox,webkit').split(',').filter(Boolean);
 const rows = [];
 for (const name of BROWSERS) {
-  const browser = await launch(name);
+  const browser = name === 'webkit' ? await launchWebKit() : await launch(name);
   try {
     const page = await open(browser);
     page.setDefaultTimeout(0);
@@ -79,10 +91,14 @@ for (const name of BROWSERS) {
     await page.evaluate(watch);
     const version = await browser.version();
     for (const n of SIZES) {
-      const real = await realPaste(page, n);
-      const dispatched = await dispatchedPaste(page, n);
-      rows.push([version, n, real.inPage, real.wall, dispatched, column(n).length]);
-      console.error(`${version} ${n} lines: real paste ${real.inPage.toFixed(0)} ms in the page, ${real.wall} ms until seen; dispatched ${shown(dispatched)}`);
+      const runs = [];
+      for (let i = 0; i < RUNS; i++) {
+        const real = await realPaste(page, n);
+        const dispatched = await dispatchedPaste(page, n);
+        runs.push([real.inPage, real.wall, dispatched]);
+        console.error(`${version} ${n} lines: real paste ${real.inPage.toFixed(0)} ms in the page, ${real.wall} ms until seen; dispatched ${shown(dispatched)}`);
+      }
+      rows.push([version, n, ...[0, 1, 2].map((k) => median(runs.map((r) => r[k]))), column(n).length]);
     }
   } finally {
     await browser.close();
@@ -90,7 +106,7 @@ for (const name of BROWSERS) {
 }
 
 const { loadavg, cpus } = await import('node:os');
-console.log(`Pasted column into the list: ${cpus().length} CPUs, load average ${loadavg()[0].toFixed(2)}\n`);
+console.log(`Pasted column into the list${RUNS > 1 ? `, medians of ${RUNS} runs` : ''}: ${cpus().length} CPUs, load average ${loadavg()[0].toFixed(2)}\n`);
 console.log('browser                 lines      characters   Ctrl+V (page)   Ctrl+V (until seen)   dispatched event');
 for (const [b, n, inPage, wall, dispatched, chars] of rows)
-  console.log(`${b.padEnd(22)}  ${String(n).padStart(9)}  ${String(chars).padStart(12)}  ${(inPage.toFixed(0) + ' ms').padStart(13)}  ${(wall + ' ms').padStart(20)}  ${shown(dispatched).padStart(17)}`);
+  console.log(`${b.padEnd(22)}  ${String(n).padStart(9)}  ${String(chars).padStart(12)}  ${(inPage.toFixed(0) + ' ms').padStart(13)}  ${(wall.toFixed(0) + ' ms').padStart(20)}  ${shown(dispatched).padStart(17)}`);
