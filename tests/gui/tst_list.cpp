@@ -229,7 +229,8 @@ class ListTest : public QObject, guitest::FormFixture {
     // taken stays in the field, also when part of it was selected (only a
     // text selected whole is replaced); a refused line is left selected in
     // the field for mending. A text without a line break goes into the field
-    // as typed.
+    // as typed. A paste onto the list ("list:" and the way) takes the text as
+    // a paste into Edit11 takes a column, a single value included.
     void pastingReachesTheEditor_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("selectFirst");  // characters of "typed" selected beforehand
@@ -260,6 +261,33 @@ class ListTest : public QObject, guitest::FormFixture {
         QTest::newRow("only blank lines, ctrl+v") << "ctrl+v" << 0 << " \n\n"
                                                   << L{"1"} << "typed"
                                                   << "" << false;
+        for (const char* how : {"list:ctrl+v", "list:shift+insert", "list:menu"}) {
+            QTest::addRow("onto the list: a column, %s", how + 5)
+                << how << 0 << "2\n3.5\n1e2\n"
+                << L{"1", "2", "3.5", "1e2"} << "typed"
+                << "" << false;
+        }
+        QTest::newRow("onto the list: a spreadsheet column, CR LF")
+            << "list:menu" << 0 << " 2\t\r\n 3.5\r\n"
+            << L{"1", "2", "3.5"} << "typed"
+            << "" << false;
+        QTest::newRow("onto the list: one value")
+            << "list:ctrl+v" << 0 << "2.5" << L{"1", "2.5"} << "typed"
+            << "" << false;
+        QTest::newRow("onto the list: one spreadsheet cell")
+            << "list:shift+insert" << 0 << "2.5\r\n"
+            << L{"1", "2.5"} << "typed"
+            << "" << false;
+        QTest::newRow("onto the list: a column with a refused line")
+            << "list:ctrl+v" << 0 << "2\n0,5\n4\n"
+            << L{"1"} << "0,5"
+            << "0,5" << true;
+        QTest::newRow("onto the list: one refused value")
+            << "list:menu" << 0 << "abc" << L{"1"} << "abc"
+            << "abc" << true;
+        QTest::newRow("onto the list: only blank lines") << "list:ctrl+v" << 0 << " \n\n"
+                                                         << L{"1"} << "typed"
+                                                         << "" << false;
     }
     void pastingReachesTheEditor() {
         QFETCH(QString, how);
@@ -272,67 +300,17 @@ class ListTest : public QObject, guitest::FormFixture {
         Enter("1");
         guitest::Type(Field(), "typed");
         if (selectFirst > 0) Field()->setSelection(0, selectFirst);
-        QGuiApplication::clipboard()->setText(clip);
-        Paste(how);
-        if (QTest::currentTestFailed()) return;
-        QCOMPARE(Items(), items);
-        QCOMPARE(Field()->text(), field);
-        QCOMPARE(Field()->selectedText(), selected);
-        QCOMPARE(Warning()->isVisible(), warning);
-    }
-
-    // A paste onto the list takes the text as a paste into Edit11 takes a
-    // column, a single value included: what was typed into the field and
-    // not yet taken stays, and a refused line is left selected there.
-    void pastingOntoTheList_data() {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("clip");
-        QTest::addColumn<QStringList>("items");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("selected");  // Edit11's selected text afterwards
-        QTest::addColumn<bool>("warning");
-        using L = QStringList;
-        for (const char* how : {"ctrl+v", "shift+insert", "menu"}) {
-            QTest::addRow("a column, %s", how) << how << "2\n3.5\n1e2\n"
-                                               << L{"1", "2", "3.5", "1e2"} << "typed"
-                                               << "" << false;
+        const bool ontoList = how.startsWith("list:");
+        if (ontoList) {
+            SelectByClick(0);
+            QVERIFY(QApplication::focusWidget() == List());
         }
-        QTest::newRow("a spreadsheet column, CR LF") << "menu"
-                                                     << " 2\t\r\n 3.5\r\n"
-                                                     << L{"1", "2", "3.5"} << "typed"
-                                                     << "" << false;
-        QTest::newRow("one value") << "ctrl+v"
-                                   << "2.5" << L{"1", "2.5"} << "typed"
-                                   << "" << false;
-        QTest::newRow("one spreadsheet cell") << "shift+insert"
-                                              << "2.5\r\n"
-                                              << L{"1", "2.5"} << "typed"
-                                              << "" << false;
-        QTest::newRow("a column with a refused line") << "ctrl+v"
-                                                      << "2\n0,5\n4\n"
-                                                      << L{"1"} << "0,5"
-                                                      << "0,5" << true;
-        QTest::newRow("one refused value") << "menu"
-                                           << "abc" << L{"1"} << "abc"
-                                           << "abc" << true;
-        QTest::newRow("only blank lines") << "ctrl+v"
-                                          << " \n\n"
-                                          << L{"1"} << "typed"
-                                          << "" << false;
-    }
-    void pastingOntoTheList() {
-        QFETCH(QString, how);
-        QFETCH(QString, clip);
-        QFETCH(QStringList, items);
-        QFETCH(QString, field);
-        QFETCH(QString, selected);
-        QFETCH(bool, warning);
-        Enter("1");
-        guitest::Type(Field(), "typed");
-        SelectByClick(0);
-        QVERIFY(QApplication::focusWidget() == List());
         QGuiApplication::clipboard()->setText(clip);
-        PasteOntoList(how);
+        if (ontoList) {
+            PasteOntoList(how.mid(5));
+        } else {
+            Paste(how);
+        }
         if (QTest::currentTestFailed()) return;
         QCOMPARE(Items(), items);
         QCOMPARE(Field()->text(), field);
