@@ -16,37 +16,23 @@
 //
 // The page's answers that are texts: the page's string encoded into a buffer
 // the caller takes over, its length written to *length; null when the heap
-// cannot hold it. Lone surrogates become U+FFFD, so a broken character never
-// swallows what follows it.
+// cannot hold it. The page encodes and decodes (textToHeap, textFromHeap) as
+// it does for its own calls, so a lone surrogate becomes U+FFFD there too
+// and never swallows what follows it.
 // clang-format off
 EM_JS(char*, borvanto_js_text, (const char* method, const char* name, int index,
                                 std::size_t* length), {
     var f = Module.formView[UTF8ToString(method)];
-    var s = String(name ? f(UTF8ToString(name)) : f(index));
-    var put = function(size) {
-        var p = _malloc(size + 1);
-        if (!p) return null;
-        var r = new TextEncoder().encodeInto(s, HEAPU8.subarray(p, p + size));
-        if (r.read === s.length) {
-            HEAPU32[length >> 2] = r.written;
-            return p;
-        }
-        _free(p);
-        return undefined;
-    };
-    // Enough for ASCII; otherwise the bound of three bytes a UTF-16 unit.
-    var p = put(s.length);
-    if (p === undefined) p = put(s.length * 3);
-    return p || 0;
+    var t = Module.textToHeap(name ? f(UTF8ToString(name)) : f(index));
+    if (!t) return 0;
+    HEAPU32[length >> 2] = t[1];
+    return t[0];
 });
 // The page's functions that take texts: each (pointer, length) pair decoded;
 // a null pointer is no argument.
 EM_JS(void, borvanto_js_call, (const char* method, int index, const char* a, std::size_t an,
                                const char* b, std::size_t bn, const char* c, std::size_t cn), {
-    var decoder = Module.borvantoDecoder || (Module.borvantoDecoder = new TextDecoder());
-    var text = function(p, n) {
-        return p ? decoder.decode(HEAPU8.subarray(p, p + n)) : undefined;
-    };
+    var text = function(p, n) { return p ? Module.textFromHeap(p, n) : undefined; };
     var f = Module.formView[UTF8ToString(method)];
     if (index < 0) f(text(a, an), text(b, bn), text(c, cn));
     else f(index, text(a, an));

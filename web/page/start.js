@@ -12,7 +12,8 @@ function registerServiceWorker() {
 
 async function start() {
   if (typeof BorVantoCore !== 'function') throw new Error('BorVantoCore fehlt');
-  Module = await BorVantoCore({ formView });
+  // The module's texts cross as the page's own calls carry them (module-calls.js).
+  Module = await BorVantoCore({ formView, textToHeap: toHeap, textFromHeap: fromHeap });
   const desc = JSON.parse(Module.ccall('borvanto_form_json', 'string', [], []));
   build(desc);
   followDecimalSymbol();
