@@ -6,10 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#ifdef __GLIBC__
-#include <locale.h>
-#endif
 
+#include "SystemReason.h"
 #include "Version.h"
 
 namespace borvanto {
@@ -83,30 +81,13 @@ int Write(std::FILE* stream, const QString& text) {
     return errno != 0 ? errno : EIO;
 }
 
-// The system's reason for an errno value in the user's language (LC_MESSAGES)
-// and character set (LC_CTYPE) where the C library has its words in it, as
-// the rest of the message is German; taken without setting the process
-// locale, which would change how numbers are read and written.
-QString SystemReason(int error) {
-#ifdef __GLIBC__
-    const locale_t user =
-        newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (user != static_cast<locale_t>(nullptr)) {
-        const QString reason = QString::fromLocal8Bit(strerror_l(error, user));
-        freelocale(user);
-        return reason;
-    }
-#endif
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // An answer that did not arrive (on a full disk, say) is a failure a script
 // must be able to see, not a success.
 int Answer(const QString& text) {
     const int error = Write(stdout, text);
     if (error == 0) return 0;
-    Write(stderr,
-          QString("borvanto: Fehler beim Schreiben der Ausgabe: %1\n").arg(SystemReason(error)));
+    Write(stderr, QString("borvanto: Fehler beim Schreiben der Ausgabe: %1\n")
+                      .arg(QString::fromLocal8Bit(SystemReason(error))));
     return 1;
 }
 

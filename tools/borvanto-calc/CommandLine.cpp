@@ -4,10 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#ifdef __GLIBC__
-#include <locale.h>
-#endif
 
+#include "SystemReason.h"
 #include "Version.h"
 
 namespace borvanto::driver {
@@ -45,23 +43,6 @@ int Answer(const char* text) {
 }
 
 }  // namespace
-
-std::string SystemReason(int error) {
-#ifdef __GLIBC__
-    // In the user's language (LC_MESSAGES) and character set (LC_CTYPE), as
-    // the rest of the message is German. Taken without setting the process
-    // locale, which would change how numbers are read and written.
-    const locale_t user =
-        newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (user != static_cast<locale_t>(nullptr)) {
-        std::string reason = strerror_l(error, user);
-        freelocale(user);
-        return reason;
-    }
-#endif
-    // Elsewhere the C library's own words, which do not follow the locale.
-    return std::strerror(error);
-}
 
 void ReportWriteError(int error) {
     std::fprintf(stderr, "borvanto-calc: Fehler beim Schreiben der Ausgabe: %s\n",

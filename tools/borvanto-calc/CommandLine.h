@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 namespace borvanto::driver {
 
@@ -11,10 +10,6 @@ namespace borvanto::driver {
 // version, or a bad argument reported on standard error); nothing when it is
 // to read requests.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
-
-// The system's reason for an errno value: in the user's language where the
-// C library has its words in it (glibc), else in the library's own.
-std::string SystemReason(int error);
 
 // One line on standard error: the output could not be written, or the input
 // could not be read, and why (`error` is an errno value).
