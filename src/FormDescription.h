@@ -66,7 +66,11 @@ struct ControlDesc {
     std::string_view focusControl{};  // labels: the field they name
     Event event = Event::None;
     std::string_view handler{};  // the name of the form class's method bound to the event
+    std::string_view shortCut{};  // menu items: the key that runs the command, as "Ctrl+P"
 };
+
+// A menu item of this caption is a separator line, not a command.
+inline constexpr std::string_view kMenuSeparator = "-";
 
 enum class Position { ScreenCenter };
 

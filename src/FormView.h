@@ -4,10 +4,12 @@
 // the browser page each implement it, so that one set of handlers serves both.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "ListEditor.h"
+#include "LocalTime.h"
 #include "ResolvedForm.h"
 
 namespace borvanto {
@@ -25,6 +27,13 @@ class FormView {
     // A box with no owner: the window stays usable while it is open.
     virtual void ShowBox(std::string_view caption, const std::string& text, BoxIcon icon) = 0;
     virtual void SetClipboard(const std::string& text) = 0;
+    // The tab sheet shown now, by its index in Form1.
+    virtual std::size_t ActivePage() const = 0;
+    // Prints a calculation's record: its lines, separated by line feeds,
+    // each printed whole.
+    virtual void PrintRecord(const std::string& text) = 0;
+    // The time a calculation is recorded with; a test's view may fix it.
+    virtual LocalTime Now() const { return CurrentLocalTime(); }
     // Ends the program at once with exit code 0; nothing is saved or closed.
     virtual void EndProcess() = 0;
     // ListBox1, Edit11 and Label18, as the list editor sees them.

@@ -38,6 +38,7 @@ class ControlRef {
 
 using FieldRef = ControlRef<ControlClass::Edit>;
 using MemoRef = ControlRef<ControlClass::Memo>;
+using PageRef = ControlRef<ControlClass::TabSheet>;
 
 // The description as a window is built from it: the controls in their
 // order, their links, the page shown first and the menu.

@@ -103,6 +103,14 @@ class WindowView final : public borvanto::FormView {
     void SetClipboard(const std::string& text) override {
         QGuiApplication::clipboard()->setText(Q(text));
     }
+    std::size_t ActivePage() const override {
+        const QWidget* shown = Get<QTabWidget>(controls_, ref::PageControl1)->currentWidget();
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            if (controls_[i] == shown) return i;
+        }
+        return controls_.size();
+    }
+    void PrintRecord(const std::string&) override {}
     void EndProcess() override { borvanto::platform::ExitProcess(0); }
     borvanto::ListView& List() override { return list_; }
 

@@ -73,12 +73,14 @@ constexpr ControlDesc TabSheet(std::string_view name, std::string_view caption) 
 }
 
 constexpr ControlDesc MenuItem(std::string_view name, std::string_view parent,
-                               std::string_view caption, std::string_view handler = {}) {
+                               std::string_view caption, std::string_view handler = {},
+                               std::string_view shortCut = {}) {
     ControlDesc c{name, ControlClass::MenuItem, parent, 0, 0, 0, 0, caption};
     if (!handler.empty()) {
         c.event = Event::OnClick;
         c.handler = handler;
     }
+    c.shortCut = shortCut;
     return c;
 }
 
@@ -204,6 +206,9 @@ inline constexpr auto kControls = std::to_array<ControlDesc>({
     // The menu bar
     kMainMenu1,
     MenuItem("Datei1", "MainMenu1", "Datei"),
+    MenuItem("Protokollkopieren1", "Datei1", "Protokoll kopieren", "Protokollkopieren1Click"),
+    MenuItem("Drucken1", "Datei1", "Drucken…", "Drucken1Click", "Ctrl+P"),
+    MenuItem("N1", "Datei1", kMenuSeparator),
     MenuItem("Beenden1", "Datei1", "Beenden", "Beenden1Click"),
     MenuItem("Hilfe1", "MainMenu1", "Hilfe"),
     MenuItem("Infober1", "Hilfe1", "Info über...", "Infober1Click"),
@@ -272,6 +277,9 @@ consteval ControlRef<C> Form1Control(std::string_view name) {
 // once.
 namespace ref {
 inline constexpr auto PageControl1 = Form1Control<ControlClass::PageControl>("PageControl1");
+inline constexpr auto TabSheet1 = Form1Control<ControlClass::TabSheet>("TabSheet1");
+inline constexpr auto TabSheet3 = Form1Control<ControlClass::TabSheet>("TabSheet3");
+inline constexpr auto TabSheet2 = Form1Control<ControlClass::TabSheet>("TabSheet2");
 inline constexpr auto Edit1 = Form1Control<ControlClass::Edit>("Edit1");
 inline constexpr auto Memo1 = Form1Control<ControlClass::Memo>("Memo1");
 inline constexpr auto Memo3 = Form1Control<ControlClass::Memo>("Memo3");

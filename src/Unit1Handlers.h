@@ -25,8 +25,18 @@ void Edit11KeyPress(FormView& form, char& key);
 void Button4Click(FormView& form);  // "Bearbeiten"
 void Button2Click(FormView& form);  // "Löschen"
 void Button3Click(FormView& form);  // "Alles löschen"
+void Protokollkopieren1Click(FormView& form);  // the active page's record to the clipboard
+void Drucken1Click(FormView& form);            // the active page's record printed
 void Beenden1Click(FormView& form);
 void Infober1Click(FormView& form);
+
+// Whether the active page has a record: only a calculation makes one, so on
+// a page not yet calculated "Protokoll kopieren" and "Drucken…" are off.
+bool HasRecord(FormView& form);
+// The active page's record as text, if it has one.
+std::optional<std::string> ActiveRecordText(FormView& form);
+// The records forgotten, as at start; for tests.
+void ForgetRecords();
 
 // Enter or a double-click on a list item: "Bearbeiten", and the field takes
 // the focus with the value selected, so that typing replaces it.
@@ -54,11 +64,15 @@ ListEditState& ListState();
 
 using ClickHandler = void (*)(FormView&);
 using KeyPressHandler = void (*)(FormView&, char&);
+// Whether a command can run now; a front end shows it off when not.
+using EnabledTest = bool (*)(FormView&);
 
 // A handler by the name the form description binds to an event.
 struct Handler {
     consteval Handler(std::string_view n, ClickHandler h)
         : name(n), event(form::Event::OnClick), click(h) {}
+    consteval Handler(std::string_view n, ClickHandler h, EnabledTest e)
+        : name(n), event(form::Event::OnClick), click(h), enabled(e) {}
     consteval Handler(std::string_view n, KeyPressHandler h)
         : name(n), event(form::Event::OnKeyPress), keyPress(h) {}
 
@@ -66,20 +80,25 @@ struct Handler {
     form::Event event;
     ClickHandler click = nullptr;
     KeyPressHandler keyPress = nullptr;
+    EnabledTest enabled = nullptr;  // null: always on
 };
 
 // A row of kHandlers: the name is the function's own, so the two cannot
 // differ.
 #define BORVANTO_HANDLER(function) ::borvanto::handlers::Handler(#function, &function)
+#define BORVANTO_COMMAND(function, enabled) \
+    ::borvanto::handlers::Handler(#function, &function, &enabled)
 
 inline constexpr Handler kHandlers[] = {
     BORVANTO_HANDLER(Button1Click),  BORVANTO_HANDLER(Button6Click),
     BORVANTO_HANDLER(Button5Click),  BORVANTO_HANDLER(Edit11KeyPress),
     BORVANTO_HANDLER(Button4Click),  BORVANTO_HANDLER(Button2Click),
     BORVANTO_HANDLER(Button3Click),  BORVANTO_HANDLER(Beenden1Click),
-    BORVANTO_HANDLER(Infober1Click),
+    BORVANTO_HANDLER(Infober1Click), BORVANTO_COMMAND(Protokollkopieren1Click, HasRecord),
+    BORVANTO_COMMAND(Drucken1Click, HasRecord),
 };
 
+#undef BORVANTO_COMMAND
 #undef BORVANTO_HANDLER
 
 // A control's event, by the control's index in Form1, with the handler

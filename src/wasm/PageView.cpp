@@ -141,6 +141,10 @@ void PageView::ShowBox(std::string_view caption, const std::string& text, BoxIco
 void PageView::SetClipboard(const std::string& text) {
     Call("setClipboard", text);
 }
+std::size_t PageView::ActivePage() const {
+    return 0;
+}
+void PageView::PrintRecord(const std::string&) {}
 void PageView::EndProcess() {
     Call("endProcess");
 }

@@ -31,6 +31,8 @@ class PageView final : public FormView {
     void AppendLine(form::MemoRef memo, const std::string& line) override;
     void ShowBox(std::string_view caption, const std::string& text, BoxIcon icon) override;
     void SetClipboard(const std::string& text) override;
+    std::size_t ActivePage() const override;
+    void PrintRecord(const std::string& text) override;
     void EndProcess() override;
     ListView& List() override { return list_; }
 
