@@ -16,16 +16,17 @@ cd "$(dirname "$0")/.."
 . scripts/lib.sh
 repo=$PWD
 
-# Only the modules the project uses (Core, Gui, Widgets, Test, Network for
-# the exit test); the windows and offscreen platform plugins. direct2d stays
-# on: the windows plugin's DirectWrite font database is built only with it.
+# Only the modules the project uses (Core, Gui, Widgets, PrintSupport for the
+# record, Test, Network for the exit test); the windows and offscreen platform
+# plugins. direct2d stays on: the windows plugin's DirectWrite font database
+# is built only with it.
 # Debian's source has no wintab, so tablet events are off; the offscreen
 # plugin needs FreeType, bundled, as are the other third-party libraries.
 options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF
     -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_sql_sqlite=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
