@@ -66,8 +66,7 @@ const std::string* TextRead(const CalculationRecord& record, std::size_t field) 
     return nullptr;
 }
 
-void FieldLines(const CalculationRecord& record, std::size_t group,
-                std::vector<std::string>& out) {
+void FieldLines(const CalculationRecord& record, std::size_t group, std::vector<std::string>& out) {
     for (std::size_t field : ChildrenOf(group, ControlClass::Edit)) {
         const std::string* text = TextRead(record, field);
         if (text == nullptr) continue;

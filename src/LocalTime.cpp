@@ -37,9 +37,8 @@ LocalTime CurrentLocalTime() {
     t.second = local.tm_sec;
     // The broken-down local time read as if it were UTC, less the instant
     // itself: the zone's offset, summer time included, on every C library.
-    const long long asUtc =
-        DaysFromCivil(t.year, t.month, t.day) * 86400LL + t.hour * 3600LL + t.minute * 60LL +
-        t.second;
+    const long long asUtc = DaysFromCivil(t.year, t.month, t.day) * 86400LL + t.hour * 3600LL +
+                            t.minute * 60LL + t.second;
     t.offsetMinutes = static_cast<int>((asUtc - static_cast<long long>(now)) / 60);
     return t;
 }
