@@ -90,6 +90,7 @@ json Control(const ControlDesc& c, std::size_t index) {
         {"focusControl", S(c.focusControl)},
         {"event", EventName(c.event)},
         {"handler", S(c.handler)},
+        {"shortCut", S(c.shortCut)},
         // What the keypad's decimal key types in a number field whatever the
         // layout gives; empty in every other control, which types the layout's.
         {"keypadDecimal", IsNumberField(index) ? std::string(1, kKeypadDecimal) : std::string()},

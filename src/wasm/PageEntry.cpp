@@ -73,6 +73,17 @@ EMSCRIPTEN_KEEPALIVE void borvanto_click(const char* control, std::size_t length
     Invoke([binding] { binding->handler->click(View()); });
 }
 
+// Whether the command a control's click runs can run now, by the handler's
+// own test; a control without one is always on. The page asks before it
+// shows a menu and after anything that may change the answer.
+EMSCRIPTEN_KEEPALIVE int borvanto_enabled(const char* control, std::size_t length) {
+    const auto* binding = BindingOf({control, length}, borvanto::form::Event::OnClick);
+    if (binding == nullptr || binding->handler->enabled == nullptr) return 1;
+    bool enabled = false;
+    Invoke([&] { enabled = binding->handler->enabled(View()); });
+    return enabled ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int borvanto_key_press(const char* control, std::size_t length, int key) {
     char typed = static_cast<char>(key);
     const auto* binding = BindingOf({control, length}, borvanto::form::Event::OnKeyPress);
@@ -137,6 +148,11 @@ std::size_t ControlIndex(std::string_view control) {
     return controls.size();
 }
 
+std::string& RecordText() {
+    static std::string text;
+    return text;
+}
+
 std::string& PastedText() {
     static std::string text;
     return text;
@@ -180,6 +196,22 @@ EMSCRIPTEN_KEEPALIVE const char* borvanto_pasted_text() {
 
 EMSCRIPTEN_KEEPALIVE std::size_t borvanto_pasted_text_length() {
     return PastedText().size();
+}
+
+// The active page's record, which the page keeps ready for printing from the
+// browser's own menu: its length (0 when the page has none), the text itself
+// then from borvanto_record_text().
+EMSCRIPTEN_KEEPALIVE std::size_t borvanto_record() {
+    RecordText().clear();
+    Invoke([] {
+        if (auto text = borvanto::handlers::ActiveRecordText(View()))
+            RecordText() = std::move(*text);
+    });
+    return RecordText().size();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* borvanto_record_text() {
+    return RecordText().data();
 }
 
 // A text pasted onto the list: taken as a column, as Edit11 takes one.

@@ -142,9 +142,11 @@ void PageView::SetClipboard(const std::string& text) {
     Call("setClipboard", text);
 }
 std::size_t PageView::ActivePage() const {
-    return 0;
+    return static_cast<std::size_t>(borvanto_js_number("activePage", 0));
 }
-void PageView::PrintRecord(const std::string&) {}
+void PageView::PrintRecord(const std::string& text) {
+    Call("printRecord", text);
+}
 void PageView::EndProcess() {
     Call("endProcess");
 }
