@@ -12,6 +12,7 @@ function build(desc) {
     kids.get(c.parent).push(c);
   }
   const byName = new Map(all.map((c) => [c.name, c]));
+  all.forEach((c, i) => controlIndex.set(c.name, i));
 
   root.style.setProperty('--window-font', fontCss(form.font, '"DejaVu Sans", sans-serif', 11));
   root.style.setProperty('--fixed-font', fontCss(form.fixedFont, '"Liberation Mono", monospace', 12));
@@ -46,6 +47,7 @@ function build(desc) {
   }
   addChildren({ name: form.name }, client);
   app.replaceChildren(win);
+  buildRecord();
 
   const first = pages.findIndex((p) => p.panel.id === form.activePage);
   selectPage(first >= 0 ? first : 0, false);

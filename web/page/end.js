@@ -6,6 +6,7 @@ function endProcess() {
   if (ended) return;
   ended = true;
   lifetime.abort();
+  dropRecord();
   Module = null;
   if (window.borvanto) window.borvanto.module = null;
   // Only a tab the page opened itself may close; otherwise a notice stays.

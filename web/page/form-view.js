@@ -26,6 +26,9 @@ const formView = {
   showErrorBox: (caption, text) => showBox(caption, text, 'stop', true),
   endProcess,
   setClipboard,
+  // The shown tab sheet by its index in the description, -1 if none.
+  activePage: () => (pages.length && controlIndex.has(pages[activePage].panel.id) ? controlIndex.get(pages[activePage].panel.id) : -1),
+  printRecord,
   listCount: () => list.items.length,
   listItem: (i) => (i >= 0 && i < list.items.length ? list.items[i] : ''),
   listSelected: () => list.sel,

@@ -19,6 +19,7 @@ function enterMenubar(index, open, focusEntry) {
   const m = menus[(index + menus.length) % menus.length];
   m.top.focus();
   if (open) {
+    refreshCommands();
     openMenu = menus.indexOf(m);
     m.popup.hidden = false;
     m.top.setAttribute('aria-expanded', 'true');
@@ -35,7 +36,13 @@ function leaveMenubar() {
   else if (doc.activeElement && doc.activeElement.closest('[role="menubar"]')) doc.activeElement.blur();
 }
 
+// A command that cannot run now does nothing, and its menu stays open, as on
+// the desktop.
 function activateEntry(desc) {
+  if (desc.event === 'OnClick' && !commandEnabled(desc)) {
+    refreshCommands();
+    return;
+  }
   leaveMenubar();
   if (desc.event === 'OnClick') core.click(desc.name);
 }

@@ -1,8 +1,10 @@
 // Building the menu bar from the description's menu items, with an access key
-// underlined in each caption as on the desktop. The state of the open menu
-// lives here too; opening, closing and the keys are in menubar-keys.js.
+// underlined in each caption as on the desktop, a separator line where the
+// description has one, and a command's key beside its caption. The state of
+// the open menu lives here too; opening, closing and the keys are in
+// menubar-keys.js, whether a command can run in commands.js.
 
-const menus = []; // { top, popup, entries: [{ el, key }], key }
+const menus = []; // { top, popup, entries: [{ el, key, desc }], key }; separators are no entries
 let openMenu = -1;
 let focusBeforeMenu = null;
 
@@ -26,6 +28,25 @@ function captionWithKey(e, text, key) {
     return;
   }
   e.append(text.slice(0, key.at), make('u', null, text[key.at]), text.slice(key.at + 1));
+}
+
+// The description's caption for a separator line.
+const isSeparator = (desc) => desc.text === '-';
+
+function buildEntry(s, key) {
+  const item = make('div', { class: 'menuentry', role: 'menuitem', id: s.name, tabindex: '-1' });
+  const caption = make('span', { class: 'menucaption' });
+  captionWithKey(caption, s.text, key);
+  item.appendChild(caption);
+  if (s.shortCut) {
+    item.setAttribute('aria-keyshortcuts', ariaShortCut(s.shortCut));
+    item.appendChild(make('span', { class: 'menushortcut', 'aria-hidden': 'true' }, shownShortCut(s.shortCut)));
+  }
+  controls.set(s.name, item);
+  addCommand(item, s);
+  on(item, 'click', () => activateEntry(s));
+  on(item, 'mouseover', () => item.focus());
+  return item;
 }
 
 function buildMenu(menuDesc, kids) {
@@ -53,16 +74,16 @@ function buildMenu(menuDesc, kids) {
     captionWithKey(top, t.text, topKeys[index]);
     const popup = make('div', { class: 'popup', role: 'menu', 'aria-labelledby': t.name, hidden: '' });
     const subs = kids.get(t.name) || [];
-    const subKeys = accessKeys(subs.map((s) => s.text));
-    const entries = subs.map((s, k) => {
-      const item = make('div', { class: 'menuentry', role: 'menuitem', id: s.name, tabindex: '-1' });
-      captionWithKey(item, s.text, subKeys[k]);
-      controls.set(s.name, item);
-      on(item, 'click', () => activateEntry(s));
-      on(item, 'mouseover', () => item.focus());
-      return { el: item, key: subKeys[k].ch, desc: s };
-    });
-    popup.append(...entries.map((x) => x.el));
+    const commands = subs.filter((s) => !isSeparator(s));
+    const subKeys = accessKeys(commands.map((s) => s.text));
+    const entries = commands.map((s, k) => ({ el: buildEntry(s, subKeys[k]), key: subKeys[k].ch, desc: s }));
+    for (const s of subs) {
+      if (isSeparator(s)) {
+        const line = make('div', { class: 'menuseparator', role: 'separator', id: s.name });
+        controls.set(s.name, line);
+        popup.appendChild(line);
+      } else popup.appendChild(entries.find((x) => x.desc === s).el);
+    }
     wrap.append(top, popup);
     bar.appendChild(wrap);
     controls.set(t.name, top);

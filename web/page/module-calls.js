@@ -72,7 +72,17 @@ function call(fn, ret, types, args, noRoom = ret === 'number' ? 0 : null) {
   }
 }
 const core = {
-  click: (name) => call('borvanto_click', null, ['text'], [name]),
+  // After a click handler, whatever it changed of the commands and the record shows.
+  click: (name) => {
+    call('borvanto_click', null, ['text'], [name]);
+    commandStateChanged();
+  },
+  enabled: (name) => call('borvanto_enabled', 'number', ['text'], [name]) === 1,
+  // The active page's record as text; empty when it has none.
+  record: () => {
+    const length = call('borvanto_record', 'number', [], []);
+    return length ? fromHeap(call('borvanto_record_text', 'number', [], []), length) : '';
+  },
   keyPress: (name, key) => call('borvanto_key_press', 'number', ['text', 'number'], [name, key]),
   listOpen: () => call('borvanto_list_open', null, [], []),
   listDelete: () => call('borvanto_list_delete', null, [], []),

@@ -16,6 +16,7 @@ function selectPage(i, focusTab) {
     p.panel.hidden = k !== i;
   });
   if (focusTab) pages[i].tab.focus();
+  commandStateChanged();
 }
 
 function onTabKey(e) {

@@ -1,11 +1,13 @@
-// Keys that work wherever the focus is in the window: F10 and Alt+letter to
-// the menu bar, Ctrl+Tab and Ctrl+PageDown to turn the page. Listened for on
+// Keys that work wherever the focus is in the window: a menu command's own
+// key (Ctrl+P), F10 and Alt+letter to the menu bar, Ctrl+Tab and
+// Ctrl+PageDown to turn the page. Listened for on
 // the document, after the control that has the focus has had its chance; a
 // modal box keeps them from the window behind it.
 
 function onWindowKey(e) {
   if (ended || e.defaultPrevented) return;
-  if (doc.querySelector('dialog.box:modal')) return;
+  const boxOpen = !!doc.querySelector('dialog.box:modal');
+  if (runShortCut(e, boxOpen) || boxOpen) return;
   const plain = !e.ctrlKey && !e.altKey && !e.metaKey;
   if (e.key === 'F10' && plain && !e.shiftKey) {
     e.preventDefault();
