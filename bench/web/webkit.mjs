@@ -1,12 +1,13 @@
-// WebKit, Safari's engine, for the page's benchmarks: Debian's WebKitGTK
-// MiniBrowser in automation mode on its own Xvfb display, driven by Debian's
-// WebKitWebDriver over W3C WebDriver's HTTP protocol with node's fetch. The
-// browser and page objects answer the few calls of puppeteer's that the
-// benchmarks and tests/web/lib.mjs's helpers make (evaluate, waitForFunction,
-// keyboard, click, goto), so that the same timing code drives all three
-// browsers. Installed by scripts/setup.sh --web.
+// WebKit, Safari's engine, for the page's benchmarks and tests: Debian's
+// WebKitGTK MiniBrowser in automation mode on its own Xvfb display, driven by
+// Debian's WebKitWebDriver over W3C WebDriver's HTTP protocol with node's
+// fetch. The browser and page objects answer the few calls of puppeteer's
+// that the benchmarks and tests/web/lib.mjs's helpers make (evaluate, $eval,
+// $$eval, waitForFunction, keyboard, click, goto, reload, screenshot), so
+// that the same timing code and the same tests drive all three browsers.
+// Installed by scripts/setup.sh --web.
 import { spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -18,7 +19,7 @@ const KEYS = {
   Control: '\uE009', Shift: '\uE008', Alt: '\uE00A', Meta: '\uE03D', Enter: '\uE007',
   Tab: '\uE004', Escape: '\uE00C', Backspace: '\uE003', Delete: '\uE017', Insert: '\uE016',
   ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
-  Home: '\uE011', End: '\uE010',
+  Home: '\uE011', End: '\uE010', PageUp: '\uE00E', PageDown: '\uE00F', F10: '\uE03A',
 };
 const keyValue = (k) => KEYS[k] ?? k;
 
@@ -83,6 +84,9 @@ class Keyboard {
   press(k) {
     return this.keys([{ type: 'keyDown', value: keyValue(k) }, { type: 'keyUp', value: keyValue(k) }]);
   }
+  type(text) {
+    return this.keys([...text].flatMap((ch) => [{ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch }]));
+  }
 }
 
 class Page {
@@ -100,10 +104,29 @@ class Page {
   async goto(url) {
     await this.session.send('POST', '/url', { url });
   }
+  async reload() {
+    await this.session.send('POST', '/refresh', {});
+  }
+  async screenshot({ path }) {
+    const png = Buffer.from(await this.session.send('GET', '/screenshot'), 'base64');
+    if (path) writeFileSync(path, png);
+    return png;
+  }
   // The function's source and its arguments go as they are; a promise it
   // returns is awaited by the driver.
   evaluate(fn, ...args) {
     return this.session.send('POST', '/execute/sync', { script: `return (${fn}).apply(null, arguments);`, args });
+  }
+  // The function gets the element (all of them) the selector finds, and the arguments.
+  $eval(selector, fn, ...args) {
+    const script = `const e = document.querySelector(arguments[0]);
+      if (!e) throw new Error('no element matches ' + arguments[0]);
+      return (${fn}).apply(null, [e, ...[].slice.call(arguments, 1)]);`;
+    return this.session.send('POST', '/execute/sync', { script, args: [selector, ...args] });
+  }
+  $$eval(selector, fn, ...args) {
+    const script = `return (${fn}).apply(null, [[...document.querySelectorAll(arguments[0])], ...[].slice.call(arguments, 1)]);`;
+    return this.session.send('POST', '/execute/sync', { script, args: [selector, ...args] });
   }
   async click(selector) {
     const element = await this.session.send('POST', '/element', { using: 'css selector', value: selector });

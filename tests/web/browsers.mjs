@@ -1,10 +1,12 @@
-// The two browsers the page is tested in, Debian's own, launched headless
-// with a fresh profile; shared by the tests and the page's benchmark.
+// The browsers the page is tested in, Debian's own, launched headless with a
+// fresh profile; shared by the tests and the page's benchmark. WebKit runs
+// through its WebDriver (bench/web/webkit.mjs) for the tests that ask for it.
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { launchWebKit } from '../../bench/web/webkit.mjs';
 
 export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const BUILD = resolve(process.env.BORVANTO_WEB_BUILD || join(ROOT, 'build-web'));
@@ -13,7 +15,10 @@ export const SITE = join(BUILD, 'site');
 
 const EXECUTABLES = { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' };
 // BORVANTO_BROWSERS=chromium runs one of them only, while working on a test.
-export const BROWSERS = (process.env.BORVANTO_BROWSERS || 'chromium,firefox').split(',').filter(Boolean);
+const chosen = process.env.BORVANTO_BROWSERS ? process.env.BORVANTO_BROWSERS.split(',').filter(Boolean) : null;
+export const BROWSERS = chosen || ['chromium', 'firefox'];
+// For the tests that WebKit's WebDriver can drive as well.
+export const BROWSERS_WITH_WEBKIT = chosen || ['chromium', 'firefox', 'webkit'];
 
 const temporary = [];
 export function tempDir(prefix) {
@@ -30,6 +35,7 @@ process.on('exit', () => {
 // lets pages read the clipboard, as a user allows it when Chromium asks;
 // Firefox lets a page read what it copied itself without asking.
 export async function launch(name, { lang = 'de-DE', clipboardRead = false } = {}) {
+  if (name === 'webkit') return launchWebKit();
   if (!existsSync(EXECUTABLES[name])) throw new Error(`${EXECUTABLES[name]} is not installed`);
   const profile = tempDir(`borvanto-${name}-`);
   if (name === 'firefox') {

@@ -7,14 +7,15 @@ import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { pathToFileURL } from 'node:url';
 import { after, before, beforeEach, describe } from 'node:test';
-import { BROWSERS, BUILD, HTML, launch, tempDir } from './browsers.mjs';
+import { BROWSERS, BROWSERS_WITH_WEBKIT, BUILD, HTML, launch, tempDir } from './browsers.mjs';
 
 export { BROWSERS, BUILD, HTML, ROOT, SITE, launch, tempDir } from './browsers.mjs';
 export const DRIVER = join(BUILD, 'bin', 'borvanto-calc.js');
 
-// One describe per browser, each with its own browser for its tests.
+// One describe per browser, each with its own browser for its tests; with
+// webkit, WebKit's WebDriver too (one page a session, no script errors seen).
 export function inEachBrowser(title, body, options = {}) {
-  for (const name of BROWSERS) {
+  for (const name of options.webkit ? BROWSERS_WITH_WEBKIT : BROWSERS) {
     describe(`${title} [${name}]`, () => {
       const ctx = { name, browser: null };
       before(async () => {

@@ -214,7 +214,7 @@ inEachBrowser('the record', (ctx) => {
     noScriptErrors(page);
   });
 
-}, { clipboardRead: true });
+}, { clipboardRead: true, webkit: true });
 
 // ---- on paper: Chromium's PDF of the print media ---------------------------------
 
