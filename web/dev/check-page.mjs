@@ -215,8 +215,10 @@ const cases = [
     expect(code, wanted, 'decimal point');
   }],
   ['Beenden ends the session', async (p) => {
+    // Beenden is Datei's last entry, below the separator.
     await p.key('F10');
     await p.key('Enter');
+    await p.key('End');
     await p.key('Enter');
     expect(await p.eval(`[document.querySelector('main [role=status]').textContent, borvanto.module, document.documentElement.dataset.ended]`),
       ['Qarvel BorVanto wurde beendet.', null, '1'], 'after Beenden');

@@ -9,6 +9,10 @@ var BorVantoCore = (function () {
     let editing = -1;
     let pasted = '';
     let word = [0, 0];
+    // A rough record of each page's last calculation, by the page's index.
+    const records = new Map();
+    let record = new Uint8Array(0);
+    const keepRecord = (lines) => records.set(view.activePage(), ['Qarvel BorVanto (Attrappe)', ...lines, 'Bearbeiter:'].join('\n'));
     const num = (s) => (/^\s*[0-9]*\.?[0-9]+\s*$/.test(s) ? Number(s) : NaN);
     const fmt = (x) => x.toPrecision(15);
     function takeValue(text) {
@@ -35,6 +39,7 @@ var BorVantoCore = (function () {
           view.appendLine(memo, 'Titrand: ' + view.fieldText(name === 'Button1' ? 'Edit9' : 'Edit12'));
           view.appendLine(memo, 'Ergebnis = ' + fmt(v.reduce((a, b) => a * b, 1)));
           view.appendLine(memo, 'eine sehr lange Zeile, damit der waagrechte Rollbalken etwas zu tun hat: ' + '0123456789'.repeat(10));
+          keepRecord([view.fieldText(memo)]);
         } else if (name === 'Button5') {
           const n = view.listCount();
           const xs = []; for (let i = 0; i < n; i++) xs.push(Number(view.listItem(i)));
@@ -42,12 +47,24 @@ var BorVantoCore = (function () {
           view.clearMemo('Memo2');
           view.appendLine('Memo2', 'n = ' + n);
           view.appendLine('Memo2', 'Mittelwert = ' + fmt(mean));
+          keepRecord(xs.map((x, i) => 'Wert ' + (i + 1) + ' = ' + x));
         } else if (name === 'Button4') fns.borvanto_list_open();
         else if (name === 'Button2') fns.borvanto_list_delete();
         else if (name === 'Button3') { view.listClear(); editing = -1; }
         else if (name === 'Beenden1') view.endProcess();
+        else if (name === 'Protokollkopieren1' && records.has(view.activePage())) view.setClipboard(records.get(view.activePage()));
+        else if (name === 'Drucken1' && records.has(view.activePage())) view.printRecord(records.get(view.activePage()));
         else if (name === 'Infober1') view.showBox('Info über...', 'Qarvel BorVanto\nVersion 0 (Attrappe)\n\nRechner für das Chemielabor', 'information');
       },
+      borvanto_enabled(p, n) {
+        const name = text(p, n);
+        return name !== 'Protokollkopieren1' && name !== 'Drucken1' || records.has(view.activePage()) ? 1 : 0;
+      },
+      borvanto_record() {
+        record = new TextEncoder().encode(records.get(view.activePage()) || '');
+        return record.length;
+      },
+      borvanto_record_text() { const p = Module._malloc(record.length); heap.set(record, p); return p; },
       borvanto_key_press(p, n, key) {
         const name = text(p, n);
         if (name !== 'Edit11' || key !== 13) return key;
