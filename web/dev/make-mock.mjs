@@ -14,7 +14,7 @@ const anchorsOf = (a) => ({ kLeftTopRight: ['left', 'top', 'right'], kTopRight: 
 const base = (name, cls, parent, l = 0, t = 0, w = 0, hh = 0, text = '', tab = -1) => ({
   name, class: cls, parent, left: l, top: t, width: w, height: hh, text, tabOrder: tab,
   anchors: ['left', 'top'], font: 'parent', colour: 'windowText', visible: true, readOnly: false,
-  scrollBars: 'none', align: 'none', itemHeight: 0, focusControl: '', event: 'none', handler: '', shortCut: '' });
+  scrollBars: 'none', align: 'none', itemHeight: 0, focusControl: '', event: 'none', handler: '', shortCut: '', separator: false });
 const controls = [];
 const table = h.slice(h.indexOf('kControls = std::to_array'), h.indexOf('kForm1{'));
 const rowRe = /^\s*(GroupBox|Label|Edit|Button|Memo|TabSheet|MenuItem)\(([\s\S]*?)\),\s*$|^\s*(k\w+),\s*$/gm;
@@ -40,7 +40,7 @@ for (const m of table.matchAll(rowRe)) {
     case 'Memo': controls.push({ ...base(s(0), 'Memo', s(1), n(2), n(3), n(4), n(5), '', n(6)), anchors: anchorsOf('kAllAnchors'), font: 'fixed', readOnly: true, scrollBars: 'both' }); break;
     case 'TabSheet': controls.push(base(s(0), 'TabSheet', 'PageControl1', 4, 24, 659, 445, s(1))); break;
     case 'MenuItem': controls.push({ ...base(s(0), 'MenuItem', s(1), 0, 0, 0, 0, a[2] === 'kMenuSeparator' ? '-' : s(2)),
-      ...(a[3] ? { event: 'OnClick', handler: s(3) } : {}), shortCut: a[4] ? s(4) : '' }); break;
+      ...(a[3] ? { event: 'OnClick', handler: s(3) } : {}), shortCut: a[4] ? s(4) : '', separator: a[2] === 'kMenuSeparator' }); break;
   }
 }
 const form = { form: { name: 'Form1', caption: 'Qarvel BorVanto', title: 'Qarvel Borvanto', width: 675, height: 527,

@@ -27,7 +27,10 @@ const formView = {
   endProcess,
   setClipboard,
   // The shown tab sheet by its index in the description, -1 if none.
-  activePage: () => (pages.length && controlIndex.has(pages[activePage].panel.id) ? controlIndex.get(pages[activePage].panel.id) : -1),
+  activePage() {
+    const sheet = pages.length ? pages[activePage].panel.id : null;
+    return controlIndex.has(sheet) ? controlIndex.get(sheet) : -1;
+  },
   printRecord,
   listCount: () => list.items.length,
   listItem: (i) => (i >= 0 && i < list.items.length ? list.items[i] : ''),

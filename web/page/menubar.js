@@ -30,8 +30,7 @@ function captionWithKey(e, text, key) {
   e.append(text.slice(0, key.at), make('u', null, text[key.at]), text.slice(key.at + 1));
 }
 
-// The description's caption for a separator line.
-const isSeparator = (desc) => desc.text === '-';
+const isSeparator = (desc) => desc.separator === true;
 
 function buildEntry(s, key) {
   const item = make('div', { class: 'menuentry', role: 'menuitem', id: s.name, tabindex: '-1' });
