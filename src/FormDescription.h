@@ -65,7 +65,7 @@ struct ControlDesc {
     int itemHeight = 0;               // list boxes
     std::string_view focusControl{};  // labels: the field they name
     Event event = Event::None;
-    std::string_view handler{};  // the name of the form class's method bound to the event
+    std::string_view handler{};   // the name of the form class's method bound to the event
     std::string_view shortCut{};  // menu items: the key that runs the command, as "Ctrl+P"
 };
 
