@@ -13,6 +13,7 @@
 #include "NumberFields.h"
 #include "Unit1Form.h"
 #include "Unit1Handlers.h"
+#include "platform/CommandStates.h"
 #include "platform/ExitProcess.h"
 #include "platform/FormLoader.h"
 #include "platform/KeyPress.h"
@@ -130,7 +131,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     std::vector<borvanto::platform::EventBinding> bindings;
     for (const handlers::Binding& b : handlers::kBindings) {
         if (const handlers::ClickHandler click = b.handler->click) {
-            bindings.push_back({b.control, [this, click](QObject*) { click(*view_); }, {}});
+            borvanto::platform::EnabledTest enabled;
+            if (const handlers::EnabledTest test = b.handler->enabled) {
+                enabled = [this, test] { return test(*view_); };
+            }
+            bindings.push_back(
+                {b.control, [this, click](QObject*) { click(*view_); }, {}, std::move(enabled)});
         } else {
             const handlers::KeyPressHandler keyPress = b.handler->keyPress;
             bindings.push_back(
@@ -165,6 +171,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
             });
     }
     view_ = std::make_unique<WindowView>(std::move(controls));
+    borvanto::platform::RefreshCommandStates(this);
 
     // The list's keys, mouse and menu go to the same handlers as on every
     // front end.

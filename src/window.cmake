@@ -12,6 +12,7 @@ add_library(borvanto_window STATIC
     platform/AutoHotkeys.cpp
     platform/BlankWords.cpp
     platform/BoxCaption.cpp
+    platform/CommandStates.cpp
     platform/Paste.cpp
     platform/Display.cpp
     platform/EnterPressesButton.cpp
