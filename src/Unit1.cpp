@@ -20,7 +20,9 @@
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Paste.h"
+#include "platform/PrintRecord.h"
 #include "platform/QtText.h"
+#include "platform/RecordLayout.h"
 
 TForm1* Form1 = nullptr;
 
@@ -85,8 +87,8 @@ class ListBoxView final : public borvanto::ListView {
 // The handlers' view of the window.
 class WindowView final : public borvanto::FormView {
   public:
-    explicit WindowView(Controls controls)
-        : controls_(std::move(controls)), list_(ListPageControls(controls_)) {}
+    WindowView(QWidget* window, Controls controls)
+        : window_(window), controls_(std::move(controls)), list_(ListPageControls(controls_)) {}
 
     std::string FieldText(borvanto::form::FieldRef field) const override {
         return Get<QLineEdit>(controls_, field)->text().toStdString();
@@ -111,11 +113,16 @@ class WindowView final : public borvanto::FormView {
         }
         return controls_.size();
     }
-    void PrintRecord(const std::string&) override {}
+    void PrintRecord(const std::string& text) override {
+        borvanto::platform::PrintRecordWithDialog(
+            window_, Q(text),
+            borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
+    }
     void EndProcess() override { borvanto::platform::ExitProcess(0); }
     borvanto::ListView& List() override { return list_; }
 
   private:
+    QWidget* window_;  // the print dialog's owner
     Controls controls_;
     ListBoxView list_;
 };
@@ -170,7 +177,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                 return std::nullopt;
             });
     }
-    view_ = std::make_unique<WindowView>(std::move(controls));
+    view_ = std::make_unique<WindowView>(this, std::move(controls));
     borvanto::platform::RefreshCommandStates(this);
 
     // The list's keys, mouse and menu go to the same handlers as on every
@@ -191,4 +198,8 @@ TForm1::~TForm1() = default;
 
 borvanto::ListView& TForm1::ListPage() {
     return view_->List();
+}
+
+borvanto::FormView& TForm1::View() {
+    return *view_;
 }
