@@ -198,7 +198,7 @@ class RecordTest : public QObject, guitest::FormFixture {
 
     // Off on each page until that page has calculated, on after its button,
     // off again on a page not yet calculated, also in the opened menu, and on
-    // when back.
+    // when back; the opened menu shows them as the records are then.
     void commandsFollowThePage_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("other");
@@ -235,6 +235,15 @@ class RecordTest : public QObject, guitest::FormFixture {
         ShowPage(page.sheet);
         QVERIFY(Copy()->isEnabled());
         QVERIFY(Print()->isEnabled());
+        // The records gone with nothing clicked: the menu asks again as it
+        // opens.
+        handlers::ForgetRecords();
+        QTest::keyClick(form_.get(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(!Copy()->isEnabled());
+        QVERIFY(!Print()->isEnabled());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
     }
 
     // Ctrl+P, typed on a page not yet calculated, runs nothing, also after
