@@ -144,6 +144,9 @@ class RecordTest : public QObject, guitest::FormFixture {
     // Datei opened with Alt and its access key, the command chosen with its
     // own access key, all typed.
     void ChooseFromDatei(QAction* command) {
+        // After a box that blocked it, Windows gives the window the keys
+        // back only when asked to.
+        form_->activateWindow();
         QApplication::setActiveWindow(form_.get());
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QTest::keyClick(form_.get(), Qt::Key_D, Qt::AltModifier);
