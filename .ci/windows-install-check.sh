@@ -56,7 +56,7 @@ msiexec /i "$msi"
 
 step "files and Start-menu entry in place"
 for f in borvanto.exe borvanto-calc.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
-    platforms/qwindows.dll translations/qtbase_de.qm; do
+    Qt6PrintSupport.dll platforms/qwindows.dll translations/qtbase_de.qm; do
     [ -s "$installed/$f" ] || fail "$f is not installed"
 done
 [ -n "$(menu_entry)" ] || fail "no Start-menu entry"

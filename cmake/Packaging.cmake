@@ -61,9 +61,11 @@ measured values with their mean and sample standard deviation.
 Every result is computed in x87 80-bit extended precision and written with
 15 significant digits. The command-line program borvanto-calc runs the same
 calculations without a window, one JSON request per line.")
-# The libraries come from the binaries; the rest is what the window loads at
-# run time: Qt's window system plugins, its two faces (DejaVu Sans, Liberation
-# Mono) and Qt's German texts for its standard buttons and boxes.
+# The libraries come from the binaries (Qt's print support among them, whose
+# package brings the CUPS plugin that finds the printers); the rest is what
+# the window loads at run time: Qt's window system plugins, its two faces
+# (DejaVu Sans, Liberation Mono) and Qt's German texts for its standard
+# buttons and boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation, qt6-translations-l10n")

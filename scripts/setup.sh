@@ -24,6 +24,9 @@ packages=(
     qt6-translations-l10n
     # The software extended arithmetic, and the comparison with the x87 unit.
     libmpfr-dev
+    # pdftotext and pdffonts, which read the printed records back; python3
+    # runs that check.
+    poppler-utils python3
 )
 # The cross build for 64-bit ARM: Debian's cross compiler, qemu, and the arm64
 # libraries installed beside the native ones.

@@ -13,13 +13,16 @@
 #include "NumberFields.h"
 #include "Unit1Form.h"
 #include "Unit1Handlers.h"
+#include "platform/CommandStates.h"
 #include "platform/ExitProcess.h"
 #include "platform/FormLoader.h"
 #include "platform/KeyPress.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Paste.h"
+#include "platform/PrintRecord.h"
 #include "platform/QtText.h"
+#include "platform/RecordLayout.h"
 
 TForm1* Form1 = nullptr;
 
@@ -84,8 +87,8 @@ class ListBoxView final : public borvanto::ListView {
 // The handlers' view of the window.
 class WindowView final : public borvanto::FormView {
   public:
-    explicit WindowView(Controls controls)
-        : controls_(std::move(controls)), list_(ListPageControls(controls_)) {}
+    WindowView(QWidget* window, Controls controls)
+        : window_(window), controls_(std::move(controls)), list_(ListPageControls(controls_)) {}
 
     std::string FieldText(borvanto::form::FieldRef field) const override {
         return Get<QLineEdit>(controls_, field)->text().toStdString();
@@ -110,11 +113,16 @@ class WindowView final : public borvanto::FormView {
         }
         return controls_.size();
     }
-    void PrintRecord(const std::string&) override {}
+    void PrintRecord(const std::string& text) override {
+        borvanto::platform::PrintRecordWithDialog(
+            window_, Q(text),
+            borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
+    }
     void EndProcess() override { borvanto::platform::ExitProcess(0); }
     borvanto::ListView& List() override { return list_; }
 
   private:
+    QWidget* window_;  // the print dialog's owner
     Controls controls_;
     ListBoxView list_;
 };
@@ -130,7 +138,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     std::vector<borvanto::platform::EventBinding> bindings;
     for (const handlers::Binding& b : handlers::kBindings) {
         if (const handlers::ClickHandler click = b.handler->click) {
-            bindings.push_back({b.control, [this, click](QObject*) { click(*view_); }, {}});
+            borvanto::platform::EnabledTest enabled;
+            if (const handlers::EnabledTest test = b.handler->enabled) {
+                enabled = [this, test] { return test(*view_); };
+            }
+            bindings.push_back(
+                {b.control, [this, click](QObject*) { click(*view_); }, {}, std::move(enabled)});
         } else {
             const handlers::KeyPressHandler keyPress = b.handler->keyPress;
             bindings.push_back(
@@ -164,7 +177,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                 return std::nullopt;
             });
     }
-    view_ = std::make_unique<WindowView>(std::move(controls));
+    view_ = std::make_unique<WindowView>(this, std::move(controls));
+    borvanto::platform::RefreshCommandStates(this);
 
     // The list's keys, mouse and menu go to the same handlers as on every
     // front end.
@@ -184,4 +198,8 @@ TForm1::~TForm1() = default;
 
 borvanto::ListView& TForm1::ListPage() {
     return view_->List();
+}
+
+borvanto::FormView& TForm1::View() {
+    return *view_;
 }

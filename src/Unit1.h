@@ -32,6 +32,9 @@ class TForm1 : public QMainWindow {
     // The list page (ListBox1, Edit11, Label18) as the list editor sees it,
     // for tests that hold it to the same rules as the window-free list.
     borvanto::ListView& ListPage();
+    // The handlers' view of the window, for tests that ask the handlers what
+    // the window holds (the shown page's record).
+    borvanto::FormView& View();
 
     // The controls that tests drive and read, by role. The handlers reach
     // every control through the view instead, by the description's names

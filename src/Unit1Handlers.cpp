@@ -54,8 +54,7 @@ CalculationRecord& StartRecord(FormView& form, form::PageRef page, const Fields&
     const auto controls = form::Form1Controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (controls[i].cls != form::ControlClass::Edit ||
-            form::PageOf(form::detail::kControls, form::detail::kForm1Links, i) !=
-                page.Index())
+            form::PageOf(form::detail::kControls, form::detail::kForm1Links, i) != page.Index())
             continue;
         std::string text;
         bool wasRead = false;
@@ -129,9 +128,8 @@ void Button6Click(FormView& form) {
     form.ClearLines(form::ref::Memo3);
     const auto fields = ReadPage(form, kMassPage);
     CalculationRecord& record = StartRecord(form, form::ref::TabSheet3, fields, kMassPage);
-    if (auto designation = Recorded(record, [&] {
-            return CalculateMass(fields, Lines(form, form::ref::Memo3, record));
-        })) {
+    if (auto designation = Recorded(
+            record, [&] { return CalculateMass(fields, Lines(form, form::ref::Memo3, record)); })) {
         ShowInvalidValue(form, record, *designation);
     }
 }

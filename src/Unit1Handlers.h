@@ -22,9 +22,9 @@ void Button1Click(FormView& form);  // "Ergebnis berechnen", volume page
 void Button6Click(FormView& form);  // "Ergebnis berechnen", mass page
 void Button5Click(FormView& form);  // "Berechnen", list page
 void Edit11KeyPress(FormView& form, char& key);
-void Button4Click(FormView& form);  // "Bearbeiten"
-void Button2Click(FormView& form);  // "Löschen"
-void Button3Click(FormView& form);  // "Alles löschen"
+void Button4Click(FormView& form);             // "Bearbeiten"
+void Button2Click(FormView& form);             // "Löschen"
+void Button3Click(FormView& form);             // "Alles löschen"
 void Protokollkopieren1Click(FormView& form);  // the active page's record to the clipboard
 void Drucken1Click(FormView& form);            // the active page's record printed
 void Beenden1Click(FormView& form);
@@ -90,11 +90,16 @@ struct Handler {
     ::borvanto::handlers::Handler(#function, &function, &enabled)
 
 inline constexpr Handler kHandlers[] = {
-    BORVANTO_HANDLER(Button1Click),  BORVANTO_HANDLER(Button6Click),
-    BORVANTO_HANDLER(Button5Click),  BORVANTO_HANDLER(Edit11KeyPress),
-    BORVANTO_HANDLER(Button4Click),  BORVANTO_HANDLER(Button2Click),
-    BORVANTO_HANDLER(Button3Click),  BORVANTO_HANDLER(Beenden1Click),
-    BORVANTO_HANDLER(Infober1Click), BORVANTO_COMMAND(Protokollkopieren1Click, HasRecord),
+    BORVANTO_HANDLER(Button1Click),
+    BORVANTO_HANDLER(Button6Click),
+    BORVANTO_HANDLER(Button5Click),
+    BORVANTO_HANDLER(Edit11KeyPress),
+    BORVANTO_HANDLER(Button4Click),
+    BORVANTO_HANDLER(Button2Click),
+    BORVANTO_HANDLER(Button3Click),
+    BORVANTO_HANDLER(Beenden1Click),
+    BORVANTO_HANDLER(Infober1Click),
+    BORVANTO_COMMAND(Protokollkopieren1Click, HasRecord),
     BORVANTO_COMMAND(Drucken1Click, HasRecord),
 };
 

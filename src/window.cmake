@@ -1,7 +1,8 @@
 # The desktop program: Qt 6 Widgets in place of the original window
 # framework. borvanto_window holds the platform layer and Unit1 so that the
 # GUI tests and benchmarks drive the same window as the program.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
+# PrintSupport: the print dialog and the printer a record is printed on.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport)
 
 add_library(borvanto_window STATIC
     CommandLine.cpp
@@ -12,6 +13,7 @@ add_library(borvanto_window STATIC
     platform/AutoHotkeys.cpp
     platform/BlankWords.cpp
     platform/BoxCaption.cpp
+    platform/CommandStates.cpp
     platform/Paste.cpp
     platform/Display.cpp
     platform/EnterPressesButton.cpp
@@ -24,7 +26,9 @@ add_library(borvanto_window STATIC
     platform/KeyPress.cpp
     platform/ListBox.cpp
     platform/LocaleChange.cpp
+    platform/PrintRecord.cpp
     platform/QtTranslations.cpp
+    platform/RecordLayout.cpp
 )
 # On Windows: the system's own message boxes, and its notices of changed
 # regional settings.
@@ -36,7 +40,7 @@ else()
     target_sources(borvanto_window PRIVATE platform/ErrorBox.cpp platform/MessageBox.cpp)
 endif()
 target_include_directories(borvanto_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(borvanto_window PUBLIC borvanto_core Qt6::Widgets)
+target_link_libraries(borvanto_window PUBLIC borvanto_core Qt6::Widgets Qt6::PrintSupport)
 qt_add_resources(borvanto_window borvanto_icon
     PREFIX /borvanto
     BASE resources

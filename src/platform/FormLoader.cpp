@@ -1,7 +1,9 @@
 #include "platform/FormLoader.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -21,6 +23,7 @@
 #include "platform/Application.h"
 #include "platform/AutoHotkeys.h"
 #include "platform/BlankWords.h"
+#include "platform/CommandStates.h"
 #include "platform/EnterPressesButton.h"
 #include "platform/Fonts.h"
 #include "platform/FrameOnTop.h"
@@ -64,12 +67,18 @@ class Loader {
         window_->setObjectName(Q(props_.name));
         window_->setWindowTitle(Q(props_.caption));
         window_->setFont(MakeFont(props_.font));
+        states_ = new CommandStates(window_);
         for (std::size_t i = 0; i < form_.controls.size(); ++i) Create(i);
         CreateMenus();
         for (const EventBinding& b : bindings_) Bind(b);
         NameFields();
         ChainTabOrder();
-        if (pages_ != nullptr) pages_->setCurrentWidget(Widget(form_.activePage));
+        if (pages_ != nullptr) {
+            pages_->setCurrentWidget(Widget(form_.activePage));
+            // A command's test may depend on the page shown.
+            QObject::connect(pages_, &QTabWidget::currentChanged, states_,
+                             [states = states_] { states->Refresh(); });
+        }
         PlaceWindow();
         return objects_;
     }
@@ -208,11 +217,23 @@ class Loader {
             QMenu* menu = menuBar->addMenu(captions[static_cast<qsizetype>(i)]);
             menu->setObjectName(Q(form_.controls[menus[i]].name));
             objects_[menus[i]] = menu;
+            // The commands are seen as they are now, not as they were.
+            QObject::connect(menu, &QMenu::aboutToShow, states_,
+                             [states = states_] { states->Refresh(); });
             const auto items = Children(menus[i]);
+            // A separator takes no access key from the commands.
             const QStringList itemCaptions = WithAutoHotkeys(Captions(items));
             for (size_t k = 0; k < items.size(); ++k) {
-                QAction* action = menu->addAction(itemCaptions[static_cast<qsizetype>(k)]);
-                action->setObjectName(Q(form_.controls[items[k]].name));
+                const ControlDesc& item = form_.controls[items[k]];
+                QAction* action = item.text == form::kMenuSeparator
+                                      ? menu->addSeparator()
+                                      : menu->addAction(itemCaptions[static_cast<qsizetype>(k)]);
+                action->setObjectName(Q(item.name));
+                if (!item.shortCut.empty()) {
+                    // Shown in the menu in the program's language ("Strg+P").
+                    action->setShortcut(
+                        QKeySequence::fromString(Q(item.shortCut), QKeySequence::PortableText));
+                }
                 objects_[items[k]] = action;
             }
         }
@@ -228,9 +249,13 @@ class Loader {
         return result;
     }
 
+    // A separator's caption stands empty: it names no command.
     QStringList Captions(const std::vector<std::size_t>& items) const {
         QStringList captions;
-        for (const std::size_t i : items) captions.append(Q(form_.controls[i].text));
+        for (const std::size_t i : items) {
+            const std::string_view text = form_.controls[i].text;
+            captions.append(text == form::kMenuSeparator ? QString() : Q(text));
+        }
         return captions;
     }
 
@@ -240,11 +265,17 @@ class Loader {
             OnKeyPress(sender, b.keyPress);
             return;
         }
-        auto run = [sender, handler = b.click] { Application::Invoke([&] { handler(sender); }); };
+        // A handler may change what the commands' tests say (a calculation
+        // makes a record), also when it ends with an error.
+        auto run = [sender, handler = b.click, states = states_] {
+            Application::Invoke([&] { handler(sender); });
+            states->Refresh();
+        };
         if (auto* button = qobject_cast<QPushButton*>(sender)) {
             QObject::connect(button, &QPushButton::clicked, button, run);
         } else if (auto* action = qobject_cast<QAction*>(sender)) {
             QObject::connect(action, &QAction::triggered, action, run);
+            if (b.enabled) states_->Add(action, b.enabled);
         } else {
             qFatal("form description: %s has no OnClick",
                    std::string(form_.controls[b.control].name).c_str());
@@ -360,6 +391,7 @@ class Loader {
     Controls objects_;
     std::vector<AnchorLayout*> layouts_;  // of tab sheets and group boxes
     QTabWidget* pages_ = nullptr;
+    CommandStates* states_ = nullptr;
     std::unique_ptr<QFont> fixedFont_;
 };
 

@@ -1,6 +1,7 @@
 // Creates a window's controls and menu from its form description, with every
 // name already resolved to an index, and binds their events to the form's
-// handlers.
+// handlers. The commands' states are first refreshed by the caller, once the
+// handlers can run (RefreshCommandStates).
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "ResolvedForm.h"
+#include "platform/CommandStates.h"
 #include "platform/KeyPress.h"
 
 class QMainWindow;
@@ -19,11 +21,13 @@ namespace borvanto::platform {
 using ClickHandler = std::function<void(QObject* sender)>;
 
 // A control's event and its handler: an OnClick binding holds click, an
-// OnKeyPress binding keyPress.
+// OnKeyPress binding keyPress. A menu command may hold an enabled test: it is
+// off whenever the test says no (see CommandStates).
 struct EventBinding {
     std::size_t control;  // the control's index in the description
     ClickHandler click;
     KeyPressHandler keyPress;
+    EnabledTest enabled = {};  // empty: always on
 };
 
 // Every created control and menu item, at its index in the description: a

@@ -381,7 +381,9 @@ class WindowTest : public QObject, guitest::FormFixture {
         auto* info = Get<QAction>("Infober1");
         QCOMPARE(beenden->text(), QString("&Beenden"));
         QCOMPARE(info->text(), QString("&Info über..."));
-        QCOMPARE(top[0]->menu()->actions(), QList<QAction*>{beenden});
+        const QList<QAction*> datei{Get<QAction>("Protokollkopieren1"), Get<QAction>("Drucken1"),
+                                    Get<QAction>("N1"), beenden};
+        QCOMPARE(top[0]->menu()->actions(), datei);
         QCOMPARE(top[1]->menu()->actions(), QList<QAction*>{info});
         QVERIFY(beenden->shortcut().isEmpty());
         QVERIFY(info->shortcut().isEmpty());

@@ -1,0 +1,424 @@
+// The record of a page's last calculation in the window: the two commands of
+// "Datei", on only while the page shown has a record, copying it to the
+// system clipboard as calculated, and printing it. The printed PDFs, with the
+// lines each must hold, go to a directory that the host's check_record_pdf.py
+// reads with pdftotext afterwards (the Windows build runs under Wine, where
+// the host's tools cannot be started).
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "GuiTest.h"
+#include "Unit1.h"
+#include "Unit1Form.h"
+#include "Unit1Handlers.h"
+#include "platform/PrintRecord.h"
+#include "platform/RecordLayout.h"
+
+using Fields = QList<QPair<QString, QString>>;
+Q_DECLARE_METATYPE(Fields)
+
+namespace {
+
+namespace handlers = borvanto::handlers;
+
+const QString kErrorCaption = "Qarvel Borvanto";
+const QString kInvalidCaption = "Fehler!";
+
+// The page of a calculate button, with its result box.
+struct Page {
+    QString sheet;
+    QString memo;
+};
+
+Page PageOf(const QString& button) {
+    if (button == "Button6") return {"TabSheet3", "Memo3"};
+    if (button == "Button5") return {"TabSheet2", "Memo2"};
+    return {"TabSheet1", "Memo1"};
+}
+
+// A caption's access key: the character after its "&".
+QChar AccessKey(const QString& caption) {
+    const qsizetype at = caption.indexOf('&');
+    return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toUpper() : QChar();
+}
+
+// Where the PDFs and what they must hold go; the CTest run names it.
+QDir CheckDirectory() {
+    const QString named = qEnvironmentVariable("BORVANTO_RECORD_PDF_DIR", "record-pdf");
+    QDir dir(named);
+    dir.mkpath(".");
+    return dir;
+}
+
+// Leaves a PDF's expectations for check_record_pdf.py: every record line in
+// order, at least `minPages` pages, and whether some line must wrap; with the
+// width of the face's characters in points, at which pdftotext reads the
+// blanks back.
+void Expect(const QString& name, const QString& pdf, const QString& record, int minPages,
+            bool wraps) {
+    QJsonObject expected;
+    expected["pdf"] = pdf;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QFont font = borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont);
+    const qreal advance = QFontMetricsF(font, &printer).horizontalAdvance('0');
+    expected["pitch"] = advance * 72 / printer.resolution();
+    expected["lines"] = QJsonArray::fromStringList(record.split('\n'));
+    expected["minPages"] = minPages;
+    expected["wraps"] = wraps;
+    QFile file(CheckDirectory().filePath(name + ".json"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(expected).toJson());
+}
+
+// A file name from a row's name.
+QString FileName(const char* row) {
+    QString name = QString::fromUtf8(row);
+    for (QChar& c : name) {
+        if (!c.isLetterOrNumber()) c = '-';
+    }
+    return name;
+}
+
+}  // namespace
+
+class RecordTest : public QObject, guitest::FormFixture {
+    Q_OBJECT
+
+    QAction* Copy() const { return Get<QAction>("Protokollkopieren1"); }
+    QAction* Print() const { return Get<QAction>("Drucken1"); }
+
+    QString Record() const {
+        const auto text = handlers::ActiveRecordText(form_->View());
+        return text ? QString::fromStdString(*text) : QString();
+    }
+
+    void Fill(const Fields& fields) {
+        for (const auto& [name, text] : fields) guitest::Type(Get<QLineEdit>(name), text);
+    }
+
+    // The list's values entered as a user does, each typed and stored with
+    // Enter.
+    void EnterValues(const QStringList& values) {
+        auto* field = Get<QLineEdit>("Edit11");
+        for (const QString& value : values) {
+            guitest::Type(field, value);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+    }
+
+    // The page's fields and values filled in, its button clicked, and the
+    // box a calculation may end with answered; the box's text.
+    QString Calculate(const QString& button, const Fields& fields = {},
+                      const QStringList& values = {}, const QString& box = {}) {
+        ShowPage(PageOf(button).sheet);
+        Fill(fields);
+        EnterValues(values);
+        if (box.isEmpty()) {
+            guitest::Click(Get(button));
+            return {};
+        }
+        guitest::BoxAnswerer answer(box, form_.get());
+        guitest::Click(Get(button));
+        [&] { VERIFY_BOX_SHOWN(answer.Seen()); }();
+        return answer.Seen().text;
+    }
+
+    // Datei opened with Alt and its access key, the command chosen with its
+    // own access key, all typed.
+    void ChooseFromDatei(QAction* command) {
+        // After a box that blocked it, Windows gives the window the keys
+        // back only when asked to.
+        form_->activateWindow();
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTest::keyClick(form_.get(), Qt::Key_D, Qt::AltModifier);
+        auto* menu = Get<QMenu>("Datei1");
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY2(command->isEnabled(), qPrintable(command->text() + " disabled"));
+        QTest::keyClick(menu, AccessKey(command->text()).toLatin1());
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
+  private slots:
+    // What an earlier run printed goes, so that the check reads this run's.
+    void initTestCase() {
+        guitest::QuietPlatformNotes();
+        QDir dir = CheckDirectory();
+        for (const QString& file : dir.entryList({"*.json", "*.pdf"}, QDir::Files)) {
+            QVERIFY(dir.remove(file));
+        }
+    }
+    void init() {
+        handlers::ForgetRecords();
+        QVERIFY(OpenForm(true));
+    }
+    void cleanup() { QVERIFY(CloseForm()); }
+
+    // "Protokoll kopieren", "Drucken…", a line, "Beenden": each command with
+    // an access key of its own, none for the line; Ctrl+P prints, shown as
+    // the German keyboard names it.
+    void dateiMenu() {
+        const QList<QAction*> items = Get<QMenu>("Datei1")->actions();
+        QCOMPARE(items.size(), 4);
+        QCOMPARE(items[0], Copy());
+        QCOMPARE(items[1], Print());
+        QCOMPARE(items[2]->objectName(), QString("N1"));
+        QCOMPARE(items[3], Get<QAction>("Beenden1"));
+        QVERIFY(items[2]->isSeparator());
+        QVERIFY(!items[2]->text().contains('&'));
+        QCOMPARE(QString(items[0]->text()).remove('&'), QString("Protokoll kopieren"));
+        QCOMPARE(QString(items[1]->text()).remove('&'), QString("Drucken…"));
+        QCOMPARE(QString(items[3]->text()).remove('&'), QString("Beenden"));
+        QSet<QChar> keys;
+        for (QAction* command : {items[0], items[1], items[3]}) {
+            const QChar key = AccessKey(command->text());
+            QVERIFY2(!key.isNull(), qPrintable(command->text()));
+            QVERIFY2(!keys.contains(key), qPrintable(command->text()));
+            keys.insert(key);
+        }
+        QCOMPARE(Print()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(Print()->shortcut().toString(QKeySequence::NativeText), QString("Strg+P"));
+        QVERIFY(Copy()->shortcut().isEmpty());
+    }
+
+    // Off on each page until that page has calculated, on after its button,
+    // off again on a page not yet calculated, also in the opened menu, and on
+    // when back; the opened menu shows them as the records are then.
+    void commandsFollowThePage_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("volume") << "Button1"
+                                << "TabSheet3";
+        QTest::newRow("mass") << "Button6"
+                              << "TabSheet2";
+        QTest::newRow("deviation") << "Button5"
+                                   << "TabSheet1";
+    }
+    void commandsFollowThePage() {
+        QFETCH(QString, button);
+        QFETCH(QString, other);
+        const Page page = PageOf(button);
+        ShowPage(page.sheet);
+        QVERIFY(!Copy()->isEnabled());
+        QVERIFY(!Print()->isEnabled());
+        if (button == "Button5") EnterValues({"1", "2"});
+        QVERIFY(!Print()->isEnabled());
+        guitest::Click(Get(button));
+        QVERIFY(Copy()->isEnabled());
+        QVERIFY(Print()->isEnabled());
+        ShowPage(other);
+        QVERIFY(!Copy()->isEnabled());
+        QVERIFY(!Print()->isEnabled());
+        QTest::keyClick(form_.get(), Qt::Key_D, Qt::AltModifier);
+        auto* menu = Get<QMenu>("Datei1");
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(!Copy()->isEnabled());
+        QVERIFY(!Print()->isEnabled());
+        QVERIFY(Get<QAction>("Beenden1")->isEnabled());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        ShowPage(page.sheet);
+        QVERIFY(Copy()->isEnabled());
+        QVERIFY(Print()->isEnabled());
+        // The records gone with nothing clicked: the menu asks again as it
+        // opens.
+        handlers::ForgetRecords();
+        QTest::keyClick(form_.get(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(!Copy()->isEnabled());
+        QVERIFY(!Print()->isEnabled());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
+    // Ctrl+P, typed on a page not yet calculated, runs nothing, also after
+    // another page has calculated.
+    void ctrlPWithoutRecord_data() { guitest::OnEveryPage(); }
+    void ctrlPWithoutRecord() {
+        QFETCH(QString, page);
+        Calculate(page == "TabSheet1" ? "Button6" : "Button1");
+        ShowPage(page);
+        QSignalSpy printed(Print(), &QAction::triggered);
+        QWidget* focus = form_->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : form_.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(printed.count(), 0);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // "Protokoll kopieren", chosen with the keys after a field has changed:
+    // the system clipboard holds the record as calculated, with the result
+    // lines as the page shows them and the box's text.
+    void copyHoldsTheRecordAsCalculated_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<Fields>("changed");
+        QTest::addColumn<QStringList>("later");
+        QTest::addColumn<QString>("calculated");  // a line of the record
+        QTest::addColumn<QString>("absent");      // a line it must not hold
+        QTest::newRow("volume") << "Button1" << Fields{} << QStringList{} << QString()
+                                << Fields{{"Edit1", "0.250"}} << QStringList{}
+                                << "Masse m(min) = 0.170 Gramm"
+                                << "Masse m(min) = 0.250 Gramm";
+        QTest::newRow("mass") << "Button6" << Fields{} << QStringList{} << QString()
+                              << Fields{{"Edit12", "K2CO3"}} << QStringList{} << "Name = Na2CO3"
+                              << "Name = K2CO3";
+        QTest::newRow("deviation")
+            << "Button5" << Fields{} << QStringList{"0.170", "0.171", "0.169"} << QString()
+            << Fields{} << QStringList{"5"} << "Anzahl der Werte = 3"
+            << "Anzahl der Werte = 4";
+        QTest::newRow("volume, ended by an overflow")
+            << "Button1" << Fields{{"Edit2", "1e400"}} << QStringList{} << kErrorCaption
+            << Fields{{"Edit2", "0.300"}} << QStringList{} << "Masse m(max) = 1e400 Gramm"
+            << "Masse m(max) = 0.300 Gramm";
+        QTest::newRow("volume, ended by an invalid value")
+            << "Button1" << Fields{{"Edit1", "0,170"}} << QStringList{} << kInvalidCaption
+            << Fields{{"Edit1", "0.170"}} << QStringList{} << "Masse m(min) = 0,170 Gramm"
+            << "Masse m(min) = 0.170 Gramm";
+    }
+    void copyHoldsTheRecordAsCalculated() {
+        QFETCH(QString, button);
+        QFETCH(Fields, fields);
+        QFETCH(QStringList, values);
+        QFETCH(QString, box);
+        QFETCH(Fields, changed);
+        QFETCH(QStringList, later);
+        QFETCH(QString, calculated);
+        QFETCH(QString, absent);
+        const QString boxText = Calculate(button, fields, values, box);
+        const QStringList shown = guitest::Lines(Get<QPlainTextEdit>(PageOf(button).memo));
+        const QString record = Record();
+        QVERIFY(!record.isEmpty());
+        Fill(changed);
+        EnterValues(later);
+        QGuiApplication::clipboard()->setText("vorher");
+        ChooseFromDatei(Copy());
+        const QString copied = QGuiApplication::clipboard()->text();
+        QCOMPARE(copied, record);
+        const QStringList lines = copied.split('\n');
+        QVERIFY2(lines.contains(calculated), qPrintable(copied));
+        QVERIFY2(!lines.contains(absent), qPrintable(copied));
+        for (const QString& line : shown) QVERIFY2(lines.contains(line), qPrintable(line));
+        if (!boxText.isEmpty()) {
+            QVERIFY2(lines.contains("Fehlermeldung: " + boxText), qPrintable(copied));
+        }
+        QVERIFY(lines.contains("Bearbeiter:"));
+    }
+
+    // Each record laid out for a PDF printer as the desktop prints it; what
+    // the PDF must hold is left beside it for check_record_pdf.py.
+    void printedRecord_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("minPages");
+        QTest::addColumn<bool>("wraps");
+        QStringList sixty;
+        for (int i = 1; i <= 60; ++i) sixty.append(QString("0.%1").arg(100 + i));
+        const QString longName =
+            "Natriumcarbonat-Decahydrat-aus-der-Charge-2026-11-07-Lieferant-Chemikalienhandel-"
+            "Musterstadt-Regal-4-Fach-12";
+        QTest::newRow("volume") << "Button1" << Fields{} << QStringList{} << QString() << 1 << true;
+        QTest::newRow("mass") << "Button6" << Fields{} << QStringList{} << QString() << 1 << false;
+        QTest::newRow("deviation")
+            << "Button5" << Fields{} << QStringList{"0.170", "0.171", "0.169"} << QString() << 1
+            << false;
+        QTest::newRow("volume, ended by an overflow")
+            << "Button1" << Fields{{"Edit2", "1e400"}} << QStringList{} << kErrorCaption << 1
+            << false;
+        QTest::newRow("sixty values") << "Button5" << Fields{} << sixty << QString() << 2 << false;
+        QTest::newRow("long titrand name")
+            << "Button1" << Fields{{"Edit9", longName}} << QStringList{} << QString() << 1 << true;
+    }
+    void printedRecord() {
+        QFETCH(QString, button);
+        QFETCH(Fields, fields);
+        QFETCH(QStringList, values);
+        QFETCH(QString, box);
+        QFETCH(int, minPages);
+        QFETCH(bool, wraps);
+        Calculate(button, fields, values, box);
+        const QString record = Record();
+        QVERIFY(!record.isEmpty());
+        const QString name = FileName(QTest::currentDataTag());
+        const QString pdf = name + ".pdf";
+        QPrinter printer(QPrinter::HighResolution);
+        borvanto::platform::SetUpRecordPrinter(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(CheckDirectory().filePath(pdf));
+        QVERIFY(borvanto::platform::LayOutRecord(
+            printer, record,
+            borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont)));
+        Expect(name, pdf, record, minPages, wraps);
+    }
+
+#ifndef _WIN32
+    // Ctrl+P opens Qt's print dialog (on Windows the system's own, which no
+    // test can drive); printing to a PDF file there prints the record.
+    void printDialogFromCtrlP() {
+        Calculate("Button1");
+        QTemporaryDir temporary;
+        const QString file = temporary.filePath("Protokoll.pdf");
+        bool answered = false;
+        QString problem;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) return;
+            poll.stop();
+            answered = true;
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            auto* fileName = dialog->findChild<QLineEdit*>("filename");
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (printers == nullptr || fileName == nullptr || buttons == nullptr) {
+                problem = "not Qt's print dialog";
+                dialog->reject();
+                return;
+            }
+            const int toFile = printers->findText("PDF", Qt::MatchContains);
+            if (toFile < 0) {
+                problem = "no printing to a PDF file";
+                dialog->reject();
+                return;
+            }
+            printers->setCurrentIndex(toFile);
+            fileName->setText(file);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        poll.start();
+        QWidget* focus = form_->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : form_.get(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(answered);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(QFile::exists(file));
+        const QString pdf = "dialog.pdf";
+        QFile::remove(CheckDirectory().filePath(pdf));
+        QVERIFY(QFile::copy(file, CheckDirectory().filePath(pdf)));
+        Expect("dialog", pdf, Record(), 1, true);
+    }
+#endif
+};
+
+BORVANTO_GUI_TEST_MAIN(RecordTest)
+#include "tst_record.moc"
