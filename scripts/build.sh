@@ -84,7 +84,10 @@ case "$profile" in
         else
             window=OFF
         fi
-        options=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/x86_64-w64-mingw32.cmake"
+        # Where an earlier configure found Qt and GoogleTest is forgotten: their
+        # prefixes change with their cache keys (Qt built with other modules).
+        options=(-U'Qt6*_DIR' -U'GTest_DIR'
+            -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/x86_64-w64-mingw32.cmake"
             -DCMAKE_PREFIX_PATH="$prefixes"
             -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
             -DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF -DBORVANTO_BENCH=OFF
