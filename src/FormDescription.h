@@ -72,6 +72,10 @@ struct ControlDesc {
 // A menu item of this caption is a separator line, not a command.
 inline constexpr std::string_view kMenuSeparator = "-";
 
+constexpr bool IsMenuSeparator(const ControlDesc& c) {
+    return c.cls == ControlClass::MenuItem && c.text == kMenuSeparator;
+}
+
 enum class Position { ScreenCenter };
 
 struct FormProperties {

@@ -225,7 +225,7 @@ class Loader {
             const QStringList itemCaptions = WithAutoHotkeys(Captions(items));
             for (size_t k = 0; k < items.size(); ++k) {
                 const ControlDesc& item = form_.controls[items[k]];
-                QAction* action = item.text == form::kMenuSeparator
+                QAction* action = form::IsMenuSeparator(item)
                                       ? menu->addSeparator()
                                       : menu->addAction(itemCaptions[static_cast<qsizetype>(k)]);
                 action->setObjectName(Q(item.name));
@@ -253,8 +253,8 @@ class Loader {
     QStringList Captions(const std::vector<std::size_t>& items) const {
         QStringList captions;
         for (const std::size_t i : items) {
-            const std::string_view text = form_.controls[i].text;
-            captions.append(text == form::kMenuSeparator ? QString() : Q(text));
+            const ControlDesc& item = form_.controls[i];
+            captions.append(form::IsMenuSeparator(item) ? QString() : Q(item.text));
         }
         return captions;
     }

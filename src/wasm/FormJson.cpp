@@ -92,7 +92,7 @@ json Control(const ControlDesc& c, std::size_t index) {
         {"handler", S(c.handler)},
         {"shortCut", S(c.shortCut)},
         // A menu item that is a line between commands, not a command.
-        {"separator", c.cls == ControlClass::MenuItem && c.text == kMenuSeparator},
+        {"separator", IsMenuSeparator(c)},
         // What the keypad's decimal key types in a number field whatever the
         // layout gives; empty in every other control, which types the layout's.
         {"keypadDecimal", IsNumberField(index) ? std::string(1, kKeypadDecimal) : std::string()},
