@@ -16,10 +16,28 @@ namespace {
 constexpr qreal kPrintPointSize = 10;
 
 // The longest start of `text` no wider than `width`, at least one character
-// and never half of a surrogate pair.
-qsizetype FittingLength(const QString& text, qreal width, const QFontMetricsF& metrics) {
-    qsizetype fit = 1;
-    while (fit < text.size() && metrics.horizontalAdvance(text.left(fit + 1)) <= width) ++fit;
+// and never half of a surrogate pair. A start is wider the longer it is, so
+// the length is found by doubling and then halving: each measure is at most
+// twice the piece, and a long line costs about its own length, not its
+// square.
+qsizetype FittingLength(QStringView text, qreal width, const QFontMetricsF& metrics) {
+    const auto fits = [&](qsizetype n) {
+        return metrics.horizontalAdvance(text.left(n).toString()) <= width;
+    };
+    qsizetype fit = 1;  // fits, or is the one character a piece has at least
+    qsizetype over = 2;
+    while (over <= text.size() && fits(over)) {
+        fit = over;
+        over *= 2;
+    }
+    if (over > text.size()) {
+        if (fits(text.size())) return text.size();
+        over = text.size();
+    }
+    while (over - fit > 1) {
+        const qsizetype middle = fit + (over - fit) / 2;
+        (fits(middle) ? fit : over) = middle;
+    }
     if (fit < text.size() && text[fit].isLowSurrogate() && fit > 1) --fit;
     return fit;
 }
@@ -37,17 +55,18 @@ QFont RecordFont(const form::FontDesc& fixed) {
 
 QStringList WrappedLine(const QString& line, qreal width, const QFontMetricsF& metrics) {
     QStringList pieces;
-    QString rest = line;
-    while (rest.size() > 1 && metrics.horizontalAdvance(rest) > width) {
+    QStringView rest = line;
+    for (;;) {
         const qsizetype fit = FittingLength(rest, width, metrics);
+        if (fit >= rest.size()) break;
         // A blank just after the fitting part may end the piece too: it
         // shows nothing at the line's end.
-        const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), fit);
+        const qsizetype blank = rest.left(fit + 1).lastIndexOf(QLatin1Char(' '));
         const qsizetype end = blank > 0 ? blank + 1 : fit;
-        pieces.append(rest.left(end));
+        pieces.append(rest.left(end).toString());
         rest = rest.mid(end);
     }
-    pieces.append(rest);
+    pieces.append(rest.toString());
     return pieces;
 }
 
