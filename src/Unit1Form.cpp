@@ -2,11 +2,18 @@
 
 namespace borvanto {
 
-std::string FormDefaultText(std::string_view controlName) {
-    for (const form::ControlDesc& c : form::Form1Controls()) {
-        if (c.name == controlName) return std::string(c.text);
+std::size_t Form1ControlIndex(std::string_view controlName) {
+    const auto controls = form::Form1Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].name == controlName) return i;
     }
-    return {};
+    return controls.size();
+}
+
+std::string FormDefaultText(std::string_view controlName) {
+    const std::size_t index = Form1ControlIndex(controlName);
+    if (index == form::Form1Controls().size()) return {};
+    return std::string(form::Form1Controls()[index].text);
 }
 
 }  // namespace borvanto

@@ -139,15 +139,6 @@ EMSCRIPTEN_KEEPALIVE int borvanto_decimal_point() {
 // selects. The rules are the core's; the page only inserts and selects.
 namespace {
 
-// The index in Form1 of the control the page names, or the table's size.
-std::size_t ControlIndex(std::string_view control) {
-    const auto controls = borvanto::form::Form1Controls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].name == control) return i;
-    }
-    return controls.size();
-}
-
 std::string& RecordText() {
     static std::string text;
     return text;
@@ -172,7 +163,7 @@ extern "C" {
 // borvanto_pasted_text().
 EMSCRIPTEN_KEEPALIVE int borvanto_paste_field(const char* control, std::size_t controlLength,
                                               const char* data, std::size_t length) {
-    const std::size_t index = ControlIndex({control, controlLength});
+    const std::size_t index = borvanto::Form1ControlIndex({control, controlLength});
     const std::string_view text(data, length);
     bool taken = true;
     if (index >= borvanto::form::Form1Controls().size()) {

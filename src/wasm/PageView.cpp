@@ -141,8 +141,9 @@ void PageView::ShowBox(std::string_view caption, const std::string& text, BoxIco
 void PageView::SetClipboard(const std::string& text) {
     Call("setClipboard", text);
 }
+// The page names the tab sheet shown by its element's id, the sheet's name.
 std::size_t PageView::ActivePage() const {
-    return static_cast<std::size_t>(borvanto_js_number("activePage", 0));
+    return Form1ControlIndex(Text("activePageName", nullptr));
 }
 void PageView::PrintRecord(const std::string& text) {
     Call("printRecord", text);

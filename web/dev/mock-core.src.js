@@ -12,7 +12,7 @@ var BorVantoCore = (function () {
     // A rough record of each page's last calculation, by the page's index.
     const records = new Map();
     let record = new Uint8Array(0);
-    const keepRecord = (lines) => records.set(view.activePage(), ['Qarvel BorVanto (Attrappe)', ...lines, 'Bearbeiter:'].join('\n'));
+    const keepRecord = (lines) => records.set(view.activePageName(), ['Qarvel BorVanto (Attrappe)', ...lines, 'Bearbeiter:'].join('\n'));
     const num = (s) => (/^\s*[0-9]*\.?[0-9]+\s*$/.test(s) ? Number(s) : NaN);
     const fmt = (x) => x.toPrecision(15);
     function takeValue(text) {
@@ -52,16 +52,16 @@ var BorVantoCore = (function () {
         else if (name === 'Button2') fns.borvanto_list_delete();
         else if (name === 'Button3') { view.listClear(); editing = -1; }
         else if (name === 'Beenden1') view.endProcess();
-        else if (name === 'Protokollkopieren1' && records.has(view.activePage())) view.setClipboard(records.get(view.activePage()));
-        else if (name === 'Drucken1' && records.has(view.activePage())) view.printRecord(records.get(view.activePage()));
+        else if (name === 'Protokollkopieren1' && records.has(view.activePageName())) view.setClipboard(records.get(view.activePageName()));
+        else if (name === 'Drucken1' && records.has(view.activePageName())) view.printRecord(records.get(view.activePageName()));
         else if (name === 'Infober1') view.showBox('Info über...', 'Qarvel BorVanto\nVersion 0 (Attrappe)\n\nRechner für das Chemielabor', 'information');
       },
       borvanto_enabled(p, n) {
         const name = text(p, n);
-        return name !== 'Protokollkopieren1' && name !== 'Drucken1' || records.has(view.activePage()) ? 1 : 0;
+        return name !== 'Protokollkopieren1' && name !== 'Drucken1' || records.has(view.activePageName()) ? 1 : 0;
       },
       borvanto_record() {
-        record = new TextEncoder().encode(records.get(view.activePage()) || '');
+        record = new TextEncoder().encode(records.get(view.activePageName()) || '');
         return record.length;
       },
       borvanto_record_text() { const p = Module._malloc(record.length); heap.set(record, p); return p; },

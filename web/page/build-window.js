@@ -12,7 +12,6 @@ function build(desc) {
     kids.get(c.parent).push(c);
   }
   const byName = new Map(all.map((c) => [c.name, c]));
-  all.forEach((c, i) => controlIndex.set(c.name, i));
 
   root.style.setProperty('--window-font', fontCss(form.font, '"DejaVu Sans", sans-serif', 11));
   root.style.setProperty('--fixed-font', fontCss(form.fixedFont, '"Liberation Mono", monospace', 12));

@@ -26,11 +26,8 @@ const formView = {
   showErrorBox: (caption, text) => showBox(caption, text, 'stop', true),
   endProcess,
   setClipboard,
-  // The shown tab sheet by its index in the description, -1 if none.
-  activePage() {
-    const sheet = pages.length ? pages[activePage].panel.id : null;
-    return controlIndex.has(sheet) ? controlIndex.get(sheet) : -1;
-  },
+  // The shown tab sheet by its name, empty if none.
+  activePageName: () => (pages.length ? pages[activePage].panel.id : ''),
   printRecord,
   listCount: () => list.items.length,
   listItem: (i) => (i >= 0 && i < list.items.length ? list.items[i] : ''),

@@ -1,11 +1,11 @@
 // What every other file of the front end uses: the document and the app
 // element, the names the formView contract gives the list editor, the one
 // lifetime all listeners share, the module and whether the session has ended,
-// the maps from a control's name to its element and to its index, and the
-// walk through a menu's entries. The build puts the files of web/page/ one
-// after another into a single function, so these are shared names rather
-// than imports: the page must run from file:// under a policy that loads
-// nothing, as one inline script.
+// the map from a control's name to its element, and the walk through a menu's
+// entries. The build puts the files of web/page/ one after another into a
+// single function, so these are shared names rather than imports: the page
+// must run from file:// under a policy that loads nothing, as one inline
+// script.
 
 const doc = document;
 const root = doc.documentElement;
@@ -25,7 +25,6 @@ const on = (target, type, fn, options) =>
 let Module = null;
 let ended = false;
 const controls = new Map(); // name -> element
-const controlIndex = new Map(); // name -> index in the description, as the module counts
 
 const ctl = (name) => controls.get(name) || null;
 const make = (tag, attrs, text) => {
