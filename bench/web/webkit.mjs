@@ -107,7 +107,7 @@ class Page {
   async reload() {
     await this.session.send('POST', '/refresh', {});
   }
-  async screenshot({ path }) {
+  async screenshot({ path } = {}) {
     const png = Buffer.from(await this.session.send('GET', '/screenshot'), 'base64');
     if (path) writeFileSync(path, png);
     return png;
@@ -169,23 +169,32 @@ class Browser {
   }
 }
 
-export async function launchWebKit() {
+// scale: the device pixels a CSS pixel (GTK's GDK_SCALE), 1 unless given.
+export async function launchWebKit({ scale = 1 } = {}) {
   for (const f of [MINIBROWSER, DRIVER])
     if (!existsSync(f)) throw new Error(`${f} is not installed (scripts/setup.sh --web installs it)`);
   const xvfb = await startXvfb();
   const port = await freePort();
   const driver = spawn(DRIVER, [`--port=${port}`], {
     stdio: ['ignore', 'ignore', 'inherit'],
-    env: { ...process.env, DISPLAY: xvfb.display },
+    env: { ...process.env, DISPLAY: xvfb.display, GDK_SCALE: String(scale) },
   });
   // Without its display MiniBrowser ends too, so that a run stopped midway
   // leaves nothing behind.
+  const onSignal = {
+    SIGINT: () => process.exit(128 + 2),
+    SIGTERM: () => process.exit(128 + 15),
+  };
+  // A closed session takes its listeners along, so that many sessions one
+  // after another leave none behind.
   const stop = () => {
     driver.kill();
     xvfb.process.kill();
+    process.off('exit', stop);
+    for (const [signal, fn] of Object.entries(onSignal)) process.off(signal, fn);
   };
   process.on('exit', stop);
-  for (const signal of ['SIGINT', 'SIGTERM']) process.once(signal, () => process.exit(128 + (signal === 'SIGINT' ? 2 : 15)));
+  for (const [signal, fn] of Object.entries(onSignal)) process.once(signal, fn);
   const session = new Session(`http://127.0.0.1:${port}`);
   try {
     for (let tries = 0; ; tries++) {
