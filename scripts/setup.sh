@@ -52,13 +52,14 @@ fi
 # the tests (Debian's, unless a node is already on the PATH); what building
 # MPFR from Debian's source needs (dpkg-source, the Debian keyring of the
 # deb-src entry, make); GoogleTest's sources; jq for the driver comparison;
+# esbuild, which bundles the page's modules into its one inline script;
 # the browsers and their drivers for the page's tests; WebKitGTK's
 # MiniBrowser and WebKitWebDriver, run under Xvfb, for WebKit in the page's
 # paste benchmark; python3 to serve the page; poppler-utils (pdftotext,
 # pdftoppm) to read and look at the record as the page prints it.
 if [ "${1:-}" = "--web" ]; then
     shift
-    packages+=(emscripten binaryen dpkg-dev debian-archive-keyring make googletest jq
+    packages+=(emscripten binaryen dpkg-dev debian-archive-keyring make googletest jq esbuild
                chromium chromium-driver firefox-esr
                libwebkit2gtk-4.1-0 webkit2gtk-driver xvfb python3 poppler-utils)
     # Whichever node the machine's apt sources offer (Debian's 18 or newer);

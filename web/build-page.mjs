@@ -9,12 +9,12 @@
 //                        the first visit)
 //
 // The module is OUT_DIR/page/borvanto-page.js unless --core names another.
-// Only node's standard library is used.
+// Node's standard library and esbuild are all it uses.
+import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { Script } from 'node:vm';
 import { deflateSync, gzipSync } from 'node:zlib';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -127,33 +127,12 @@ function iconPng({ runs, size }, px) {
 
 // ---- the page -------------------------------------------------------------
 
-// The front end is one file per concern in web/page/, joined here in this
-// order inside one function: the page is a single inline script (file://,
-// nothing loaded), and the files share that function's names. Only start.js
-// runs anything at once, so it comes last.
-const PAGE_FILES = [
-  'shared.js',
-  'module-calls.js',
-  'list.js',
-  'clipboard.js',
-  'record.js',
-  'boxes.js',
-  'form-view.js',
-  'layout.js',
-  'build-window.js',
-  'build-control.js',
-  'field-texts.js',
-  'tabs.js',
-  'list-input.js',
-  'list-context-menu.js',
-  'commands.js',
-  'menubar.js',
-  'menubar-keys.js',
-  'window-keys.js',
-  'decimal-symbol.js',
-  'end.js',
-  'start.js',
-];
+// The front end is one ES module per concern in web/page/, start.js the one
+// that runs anything; esbuild (Debian's, scripts/setup.sh --web) bundles it
+// and everything it imports into one script in a function of its own, since
+// the page is a single inline script (file://, nothing loaded). Not minified:
+// a script error names the page's own functions.
+const PAGE_ENTRY = join(here, 'page', 'start.js');
 
 // A script inline in HTML ends at the first "</script"; the module's text is
 // JavaScript where that can only occur in a string or comment, where "<\/" means the same.
@@ -164,18 +143,19 @@ function inlineScript(js, name) {
 }
 
 function pageScript() {
-  const dir = join(here, 'page');
-  const unlisted = readdirSync(dir).filter((n) => n.endsWith('.js') && !PAGE_FILES.includes(n));
-  if (unlisted.length) fail(`web/page/ holds ${unlisted.join(', ')}, which PAGE_FILES in build-page.mjs does not list`);
-  const parts = PAGE_FILES.map((n) => `// ---- web/page/${n}\n` + inlineScript(read(join(dir, n)), `web/page/${n}`).trimEnd());
-  const text = `'use strict';\n(function () {\n${parts.join('\n\n')}\n})();\n`;
-  // Parsed, not run: a slip in one file shows here rather than only in a browser.
-  try {
-    new Script(text, { filename: 'web/page/*.js' });
-  } catch (e) {
-    fail(`the joined web/page/ files do not parse: ${e.message}`);
-  }
-  return text;
+  const bundled = spawnSync(
+    'esbuild',
+    [PAGE_ENTRY, '--bundle', '--format=iife', '--charset=utf8', '--log-level=warning', '--banner:js="use strict";'],
+    { encoding: 'utf8' },
+  );
+  if (bundled.error) fail(`cannot run esbuild (scripts/setup.sh --web installs it): ${bundled.error.message}`);
+  if (bundled.status !== 0 || bundled.stderr.trim())
+    fail(`esbuild could not bundle web/page/ (status ${bundled.status}):\n${bundled.stderr.trim()}`);
+  const unused = readdirSync(join(here, 'page')).filter(
+    (n) => n.endsWith('.js') && !bundled.stdout.includes(`// web/page/${n}\n`),
+  );
+  if (unused.length) fail(`web/page/ holds ${unused.join(', ')}, which start.js does not reach by its imports`);
+  return inlineScript(bundled.stdout, 'the bundle of web/page/');
 }
 
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;

@@ -3,6 +3,9 @@
 // window's boxes without owner; the error box is. Closing one gives the focus
 // back to where it was, so that keyboard work goes on where it stopped.
 
+import { app, doc, make } from './dom.js';
+import { hasEnded, on } from './session.js';
+
 const ICONS = {
   information:
     '<svg viewBox="0 0 32 32" aria-hidden="true" focusable="false"><circle cx="16" cy="16" r="15" fill="#1c5fc4"/>' +
@@ -15,8 +18,8 @@ const ICONS = {
 };
 let boxCount = 0;
 
-function showBox(caption, text, icon, modal) {
-  if (ended) return;
+export function showBox(caption, text, icon, modal) {
+  if (hasEnded()) return;
   const before = doc.activeElement;
   const id = 'box' + ++boxCount;
   const box = make('dialog', {
@@ -42,7 +45,7 @@ function showBox(caption, text, icon, modal) {
     if (!box.isConnected) return;
     if (box.open) box.close();
     box.remove();
-    if (!ended && before && before.isConnected && typeof before.focus === 'function')
+    if (!hasEnded() && before && before.isConnected && typeof before.focus === 'function')
       before.focus({ preventScroll: true });
   };
   on(ok, 'click', close);

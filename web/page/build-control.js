@@ -3,7 +3,17 @@
 // the closest native element, so that the browser's own keyboard handling
 // and accessibility come with it.
 
-function buildControl(c, parentDesc) {
+import { clickCommand } from './commands.js';
+import { LIST_WARNING, addControl, ctl } from './controls.js';
+import { make } from './dom.js';
+import { bindEditTexts, bindMemoTexts } from './field-texts.js';
+import { bindList } from './list-input.js';
+import { list } from './list.js';
+import { core } from './module-calls.js';
+import { on } from './session.js';
+import { addPage, onTabKey, selectPage } from './tabs.js';
+
+export function buildControl(c, parentDesc) {
   let e;
   switch (c.class) {
     case 'PageControl': {
@@ -24,8 +34,7 @@ function buildControl(c, parentDesc) {
         'aria-keyshortcuts': 'Control+PageDown Control+PageUp Control+Tab Control+Shift+Tab',
         tabindex: '-1',
       }, c.text);
-      const index = pages.length;
-      pages.push({ tab, panel: e });
+      const index = addPage(tab, e);
       on(tab, 'mousedown', (ev) => {
         if (ev.button !== 0) return;
         ev.preventDefault();
@@ -61,8 +70,7 @@ function buildControl(c, parentDesc) {
       break;
     case 'ListBox':
       e = make('div', { class: 'c listbox', role: 'listbox', tabindex: '0' });
-      list.el = e;
-      if (c.itemHeight > 0) list.itemHeight = c.itemHeight;
+      list.attach(e, c.itemHeight);
       e.style.setProperty('--item-height', list.itemHeight + 'px');
       bindList(e);
       break;
@@ -73,7 +81,7 @@ function buildControl(c, parentDesc) {
       return null; // the menu is built with the menu bar
   }
   e.id = c.name;
-  controls.set(c.name, e);
+  addControl(c.name, e);
   if (c.font === 'fixed') e.classList.add('fixed');
   if (c.visible === false) e.hidden = true;
   if (c.tabOrder < 0 && (c.class === 'Edit' || c.class === 'Memo' || c.class === 'Button'))
@@ -82,7 +90,7 @@ function buildControl(c, parentDesc) {
   if ((c.class === 'Memo' || c.class === 'ListBox') && parentDesc.class === 'GroupBox')
     e.setAttribute('aria-labelledby', parentDesc.name + '-caption');
 
-  if (c.event === 'OnClick') on(e, 'click', () => core.click(c.name));
+  if (c.event === 'OnClick') on(e, 'click', () => clickCommand(c.name));
   if (c.event === 'OnKeyPress')
     on(e, 'keydown', (ev) => {
       if (ev.key !== 'Enter' || ev.isComposing || ev.altKey || ev.ctrlKey || ev.metaKey) return;

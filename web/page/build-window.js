@@ -3,7 +3,14 @@
 // order. The description is the same table the desktop window is built from,
 // so nothing about the window is written down a second time in the page.
 
-function build(desc) {
+import { buildControl } from './build-control.js';
+import { app, doc, make, root } from './dom.js';
+import { fontCss, inTabOrder, place } from './layout.js';
+import { buildMenu } from './menubar.js';
+import { buildRecord } from './record.js';
+import { showPageNamed } from './tabs.js';
+
+export function build(desc) {
   const form = desc.form;
   const all = desc.controls;
   const kids = new Map();
@@ -48,6 +55,5 @@ function build(desc) {
   app.replaceChildren(win);
   buildRecord();
 
-  const first = pages.findIndex((p) => p.panel.id === form.activePage);
-  selectPage(first >= 0 ? first : 0, false);
+  showPageNamed(form.activePage);
 }

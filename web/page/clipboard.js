@@ -3,10 +3,24 @@
 // clipboard is often refused, while a copy event inside the user's gesture
 // always works.
 
+import { doc } from './dom.js';
+
 // Inside a user gesture a copy event carries the text on every page, file://
 // included; the asynchronous clipboard is the fallback where that fails.
 let copyEvent = null;
-function setClipboard(text) {
+
+// Runs fn with the copy event the browser has fired, so that what the module
+// copies meanwhile goes into that event.
+export function withCopyEvent(event, fn) {
+  copyEvent = event;
+  try {
+    fn();
+  } finally {
+    copyEvent = null;
+  }
+}
+
+export function setClipboard(text) {
   text = String(text);
   if (copyEvent) {
     copyEvent.clipboardData.setData('text/plain', text);

@@ -2,6 +2,9 @@
 // desktop program takes it from the system's locale, so that values are read
 // and written with the symbol the user is used to.
 
+import { core } from './module-calls.js';
+import { on } from './session.js';
+
 function decimalSymbol() {
   const lang = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
   try {
@@ -14,7 +17,7 @@ function decimalSymbol() {
 }
 
 // The module is told the symbol at the start and whenever the browser's language changes.
-function followDecimalSymbol() {
+export function followDecimalSymbol() {
   core.setDecimalPoint(decimalSymbol());
   on(window, 'languagechange', () => core.setDecimalPoint(decimalSymbol()));
 }

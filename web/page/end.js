@@ -2,12 +2,14 @@
 // let go, the tab closed where the browser allows it, and otherwise a notice
 // that stays. After this nothing of the program runs any more.
 
-function endProcess() {
-  if (ended) return;
-  ended = true;
-  lifetime.abort();
+import { app, doc, make, root } from './dom.js';
+import { dropRecord } from './record.js';
+import { endSession, hasEnded } from './session.js';
+
+export function endProcess() {
+  if (hasEnded()) return;
+  endSession();
   dropRecord();
-  Module = null;
   if (window.borvanto) window.borvanto.module = null;
   // Only a tab the page opened itself may close; otherwise a notice stays.
   try {

@@ -5,6 +5,10 @@
 // module's; the page only inserts and selects, through the browser's own
 // editing where it can, so that Ctrl+Z still undoes an insertion.
 
+import { doc } from './dom.js';
+import { core } from './module-calls.js';
+import { on } from './session.js';
+
 // Inserts text over a field's selection as typing would: on the browser's
 // undo stack, with the input event a typed text fires.
 function insertAtSelection(e, text) {
@@ -30,7 +34,7 @@ function textPositionAt(e, x, y) {
 // lines with spaces ("1 2"), so a text the module cuts is inserted here; one
 // it leaves whole is the browser's own paste or drop. The list's field takes
 // a column into the list, and the browser then inserts nothing.
-function bindEditTexts(e, c) {
+export function bindEditTexts(e, c) {
   const take = (text) => core.pasteField(c.name, text);
   on(e, 'paste', (ev) => {
     if (e.readOnly || !ev.clipboardData) return;
@@ -65,7 +69,7 @@ function bindEditTexts(e, c) {
 
 // A result box (Memo): the browser's word stops at a point or a minus sign,
 // so "-1.5E-5" would be copied as "1.5E"; the module names the whole word.
-function bindMemoTexts(e) {
+export function bindMemoTexts(e) {
   on(e, 'dblclick', (ev) => {
     if (ev.button !== 0) return;
     let at = textPositionAt(e, ev.clientX, ev.clientY);

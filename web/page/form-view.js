@@ -3,8 +3,16 @@
 // list, copy and end. This is the only surface the module knows, so the page
 // can change everything behind it without the handlers noticing.
 
+import { showBox } from './boxes.js';
+import { setClipboard } from './clipboard.js';
+import { LIST_FIELD, LIST_WARNING, ctl } from './controls.js';
+import { endProcess } from './end.js';
+import { list } from './list.js';
+import { printRecord } from './record.js';
+import { activePageName } from './tabs.js';
+
 const memoLines = new Map();
-const formView = {
+export const formView = {
   fieldText: (name) => {
     const e = ctl(name);
     return e && 'value' in e ? e.value : '';
@@ -27,7 +35,7 @@ const formView = {
   endProcess,
   setClipboard,
   // The shown tab sheet by its name, empty if none.
-  activePageName: () => (pages.length ? pages[activePage].panel.id : ''),
+  activePageName,
   printRecord,
   listCount: () => list.items.length,
   listItem: (i) => (i >= 0 && i < list.items.length ? list.items[i] : ''),

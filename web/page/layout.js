@@ -3,7 +3,7 @@
 // controls in the same order there, so the positions and the order are worked
 // out here once, apart from the elements they are applied to.
 
-const fontCss = (font, fallback, px) => {
+export const fontCss = (font, fallback, px) => {
   const q = (n) => '"' + String(n).replace(/["\\]/g, '') + '"';
   const size = font && font.height ? Math.abs(font.height) : px;
   return size + 'px ' + (font && font.name ? q(font.name) + ', ' : '') + fallback;
@@ -11,7 +11,7 @@ const fontCss = (font, fallback, px) => {
 
 // Left+right anchors widen a control with its parent, right alone moves it
 // with the right edge; the same for top and bottom.
-function place(e, c, parentW, parentH, sizeToText) {
+export function place(e, c, parentW, parentH, sizeToText) {
   const s = e.style;
   if (c.align === 'client') {
     s.left = s.top = s.right = s.bottom = '0';
@@ -31,7 +31,7 @@ function place(e, c, parentW, parentH, sizeToText) {
 // Children in the order the Tab key walks them: tab stops by tabOrder, a
 // label just before the field it names, other non-stops after the control
 // they follow in the description.
-function inTabOrder(kids) {
+export function inTabOrder(kids) {
   const byName = new Map(kids.map((k) => [k.name, k]));
   let last = -1;
   const keyed = kids.map((k, i) => {

@@ -4,9 +4,19 @@
 // value. A menu of its own rather than the browser's, because the copy and
 // the paste go through the module.
 
+import { LIST, ctl } from './controls.js';
+import { doc, make } from './dom.js';
+import { pasteOntoListFromClipboard } from './list-paste.js';
+import { list } from './list.js';
+import { moveInMenu } from './menu-walk.js';
+import { core } from './module-calls.js';
+import { on } from './session.js';
+
 let contextMenu = null;
 
-function openContextMenu(at) {
+export const contextMenuOpen = () => !!contextMenu && !contextMenu.hidden;
+
+export function openContextMenu(at) {
   if (!contextMenu) {
     contextMenu = make('div', { class: 'popup contextmenu', role: 'menu', 'aria-label': 'Messwerte', hidden: '' });
     // [text, what it does]: a copy of one value or all (as core.copy names
@@ -79,6 +89,6 @@ function closeContextMenu(refocus) {
 }
 
 // A press of the mouse anywhere else closes the menu, as a click beside it does.
-function closeContextMenuOutside(e) {
+export function closeContextMenuOutside(e) {
   if (contextMenu && !contextMenu.hidden && !contextMenu.contains(e.target)) closeContextMenu(false);
 }

@@ -3,10 +3,18 @@
 // apart from the list's state (list.js) because every change but the
 // selection goes to the module, which then changes the list through formView.
 
+import { withCopyEvent } from './clipboard.js';
+import { doc } from './dom.js';
+import { contextMenuOpen, openContextMenu } from './list-context-menu.js';
+import { pasteOntoListFromClipboard } from './list-paste.js';
+import { list } from './list.js';
+import { core } from './module-calls.js';
+import { on } from './session.js';
+
 let rightPressed = false;
 let pasteAwaited = false;
 
-function bindList(box) {
+export function bindList(box) {
   const indexOf = (target) => {
     const o = target.closest && target.closest('[role="option"]');
     return o && o.parentNode === box ? Array.prototype.indexOf.call(box.children, o) : -1;
@@ -71,12 +79,7 @@ function bindList(box) {
   });
   // Copy from the browser's own menu while the list has the focus.
   on(box, 'copy', (e) => {
-    copyEvent = e;
-    try {
-      core.copy(0);
-    } finally {
-      copyEvent = null;
-    }
+    withCopyEvent(e, () => core.copy(0));
     e.preventDefault();
   });
   // A column pasted onto the list, as into its field. The paste event comes
@@ -91,25 +94,8 @@ function bindList(box) {
   });
   on(box, 'contextmenu', (e) => {
     e.preventDefault();
-    if (contextMenu && !contextMenu.hidden) return;
+    if (contextMenuOpen()) return;
     openContextMenu(rightPressed ? { x: e.clientX, y: e.clientY } : null);
     rightPressed = false;
   });
-}
-
-// The clipboard read for the list's "Einfügen" and where the browser gives a
-// key no paste event; a browser that refuses says so, and Ctrl+V still works.
-function pasteOntoListFromClipboard() {
-  const refused = () =>
-    showBox(
-      doc.title,
-      'Der Browser gibt die Zwischenablage hier nicht frei. Mit Strg+V in der Liste lässt sich einfügen.',
-      'information',
-      false,
-    );
-  if (!navigator.clipboard || !navigator.clipboard.readText) {
-    refused();
-    return;
-  }
-  navigator.clipboard.readText().then((text) => core.pasteList(text), refused);
 }

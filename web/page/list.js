@@ -8,7 +8,12 @@
 // index. New items' elements wait in a fragment, and scrolling an item into
 // view waits too, until the end of the module call, so that a pasted column
 // of a million values is inserted and laid out once.
-const list = {
+
+import { LIST } from './controls.js';
+import { doc, make } from './dom.js';
+import { hasEnded } from './session.js';
+
+export const list = {
   el: null,
   items: [],
   sel: -1,
@@ -16,6 +21,11 @@ const list = {
   pendingScroll: -1,
   itemHeight: 15,
   proto: null,
+  // The list's element, once the window's build has made it, and its items' height.
+  attach(el, itemHeight) {
+    this.el = el;
+    if (itemHeight > 0) this.itemHeight = itemHeight;
+  },
   // A copy of one made element, which costs a million items far less than making each.
   option(text) {
     if (!this.proto) this.proto = make('div', { role: 'option', 'aria-selected': 'false', class: 'option' });
@@ -81,10 +91,10 @@ const list = {
     this.pendingScroll = -1;
   },
   flushScroll() {
-    if (!ended && this.el) this.showPending();
+    if (!hasEnded() && this.el) this.showPending();
     const i = this.pendingScroll;
     this.pendingScroll = -1;
-    if (ended || !this.el || i < 0) return;
+    if (hasEnded() || !this.el || i < 0) return;
     const box = this.el;
     const top = i * this.itemHeight;
     const pad = box.clientTop + 2;

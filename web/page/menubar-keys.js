@@ -1,7 +1,24 @@
 // Opening, closing and walking the menu bar: F10, the arrows, Enter, Escape
 // and access letters inside it, and the focus going back where it was when
 // the bar is left. The browser has no native menu bar, so the desktop
-// window's behaviour is rebuilt here.
+// window's behaviour is rebuilt here, with the state it needs: the menus, the
+// one open, and where the focus was before the bar had it.
+
+import { clickCommand, commandEnabled, refreshCommands } from './commands.js';
+import { doc } from './dom.js';
+import { moveInMenu } from './menu-walk.js';
+
+const menus = []; // { top, popup, entries: [{ el, key, desc }], key }; separators are no entries
+let openMenu = -1;
+let focusBeforeMenu = null;
+
+// A menu of the bar, in the order of the bar's captions.
+export function addMenu(menu) {
+  menus.push(menu);
+}
+
+// The index of the open menu, -1 if none.
+export const openMenuIndex = () => openMenu;
 
 function closeMenus() {
   for (const m of menus) {
@@ -11,7 +28,13 @@ function closeMenus() {
   openMenu = -1;
 }
 
-function enterMenubar(index, open, focusEntry) {
+// The bar has lost the focus: its menus closed, and the focus it had before forgotten.
+export function closeMenusAndForgetFocus() {
+  closeMenus();
+  focusBeforeMenu = null;
+}
+
+export function enterMenubar(index, open, focusEntry) {
   const bar = menus.length && menus[0].top.closest('[role="menubar"]');
   if (!bar) return;
   if (!bar.contains(doc.activeElement)) focusBeforeMenu = doc.activeElement;
@@ -28,7 +51,7 @@ function enterMenubar(index, open, focusEntry) {
   }
 }
 
-function leaveMenubar() {
+export function leaveMenubar() {
   const back = focusBeforeMenu;
   closeMenus();
   focusBeforeMenu = null;
@@ -38,16 +61,16 @@ function leaveMenubar() {
 
 // A command that cannot run now does nothing, and its menu stays open, as on
 // the desktop.
-function activateEntry(desc) {
+export function activateEntry(desc) {
   if (desc.event === 'OnClick' && !commandEnabled(desc)) {
     refreshCommands();
     return;
   }
   leaveMenubar();
-  if (desc.event === 'OnClick') core.click(desc.name);
+  if (desc.event === 'OnClick') clickCommand(desc.name);
 }
 
-function onMenuKey(e) {
+export function onMenuKey(e) {
   const ti = menus.findIndex((m) => m.top === doc.activeElement);
   const mi = menus.findIndex((m) => m.popup.contains(doc.activeElement));
   const current = ti >= 0 ? ti : mi;
@@ -90,7 +113,7 @@ function onMenuKey(e) {
 
 // Opens the menu whose caption has the access key ch, at its first entry;
 // whether there is one. Alt+letter from the window and a plain letter on the bar.
-function openMenuWithKey(ch) {
+export function openMenuWithKey(ch) {
   const t = menus.findIndex((m) => m.key === ch);
   if (t >= 0) enterMenubar(t, true, true);
   return t >= 0;

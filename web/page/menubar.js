@@ -1,12 +1,14 @@
 // Building the menu bar from the description's menu items, with an access key
 // underlined in each caption as on the desktop, a separator line where the
-// description has one, and a command's key beside its caption. The state of
-// the open menu lives here too; opening, closing and the keys are in
-// menubar-keys.js, whether a command can run in commands.js.
+// description has one, and a command's key beside its caption. Opening,
+// closing, the keys and the state of the open menu are in menubar-keys.js,
+// whether a command can run in commands.js.
 
-const menus = []; // { top, popup, entries: [{ el, key, desc }], key }; separators are no entries
-let openMenu = -1;
-let focusBeforeMenu = null;
+import { addCommand, ariaShortCut, shownShortCut } from './commands.js';
+import { addControl } from './controls.js';
+import { make } from './dom.js';
+import { activateEntry, addMenu, closeMenusAndForgetFocus, enterMenubar, leaveMenubar, onMenuKey, openMenuIndex } from './menubar-keys.js';
+import { on } from './session.js';
 
 // The access key of each caption: its first letter not taken by an earlier sibling.
 function accessKeys(captions) {
@@ -41,14 +43,14 @@ function buildEntry(s, key) {
     item.setAttribute('aria-keyshortcuts', ariaShortCut(s.shortCut));
     item.appendChild(make('span', { class: 'menushortcut', 'aria-hidden': 'true' }, shownShortCut(s.shortCut)));
   }
-  controls.set(s.name, item);
+  addControl(s.name, item);
   addCommand(item, s);
   on(item, 'click', () => activateEntry(s));
   on(item, 'mouseover', () => item.focus());
   return item;
 }
 
-function buildMenu(menuDesc, kids) {
+export function buildMenu(menuDesc, kids) {
   const bar = make('div', {
     class: 'menubar',
     role: 'menubar',
@@ -79,32 +81,29 @@ function buildMenu(menuDesc, kids) {
     for (const s of subs) {
       if (isSeparator(s)) {
         const line = make('div', { class: 'menuseparator', role: 'separator', id: s.name });
-        controls.set(s.name, line);
+        addControl(s.name, line);
         popup.appendChild(line);
       } else popup.appendChild(entries.find((x) => x.desc === s).el);
     }
     wrap.append(top, popup);
     bar.appendChild(wrap);
-    controls.set(t.name, top);
-    menus.push({ top, popup, entries, key: topKeys[index].ch });
+    addControl(t.name, top);
+    addMenu({ top, popup, entries, key: topKeys[index].ch });
 
     on(top, 'mousedown', (e) => {
       if (e.button !== 0) return;
       e.preventDefault();
-      if (openMenu === index) leaveMenubar();
+      if (openMenuIndex() === index) leaveMenubar();
       else enterMenubar(index, true, false);
     });
     on(top, 'mouseover', () => {
-      if (openMenu >= 0 && openMenu !== index) enterMenubar(index, true, false);
+      if (openMenuIndex() >= 0 && openMenuIndex() !== index) enterMenubar(index, true, false);
     });
   });
   on(bar, 'keydown', onMenuKey);
   on(bar, 'mousedown', (e) => e.preventDefault());
   on(bar, 'focusout', (e) => {
-    if (!bar.contains(e.relatedTarget)) {
-      closeMenus();
-      focusBeforeMenu = null;
-    }
+    if (!bar.contains(e.relatedTarget)) closeMenusAndForgetFocus();
   });
   return bar;
 }

@@ -10,11 +10,15 @@
 // encodeInto turns a lone surrogate into U+FFFD, so it cannot swallow the
 // line break after it.
 
+import { list } from './list.js';
+import { hasEnded, theModule } from './session.js';
+
 const encoder = new TextEncoder();
 
 // The text's bytes in a buffer of the module's heap: [pointer, length], or
 // null when the heap cannot grow that far.
-function toHeap(text) {
+export function toHeap(text) {
+  const Module = theModule();
   text = String(text);
   // Enough for ASCII; otherwise the bound of three bytes a UTF-16 unit.
   for (const size of [text.length, text.length * 3]) {
@@ -30,6 +34,7 @@ function toHeap(text) {
 // A text as UTF-16 code units on the module's heap, for the calls that
 // answer with positions in it as the page counts them: [pointer, length].
 function toHeap16(text) {
+  const Module = theModule();
   text = String(text);
   const p = Module._malloc(2 * text.length + 2);
   if (!p) return null;
@@ -40,12 +45,15 @@ function toHeap16(text) {
 
 // A text the module holds, read where it lies with its length.
 const decoder = new TextDecoder();
-const fromHeap = (p, n) => (ended || !Module ? '' : decoder.decode(Module.HEAPU8.subarray(p, p + n)));
+export const fromHeap = (p, n) => {
+  const Module = theModule();
+  return hasEnded() || !Module ? '' : decoder.decode(Module.HEAPU8.subarray(p, p + n));
+};
 
 // noRoom is what the call answers when a text found no room on the heap; the
 // error box has said so then.
 function call(fn, ret, types, args, noRoom = ret === 'number' ? 0 : null) {
-  if (ended || !Module) return ret === 'number' ? 0 : null;
+  if (hasEnded() || !theModule()) return ret === 'number' ? 0 : null;
   const held = [];
   try {
     const cTypes = [];
@@ -58,25 +66,24 @@ function call(fn, ret, types, args, noRoom = ret === 'number' ? 0 : null) {
       }
       const t = types[i] === 'text' ? toHeap(args[i]) : toHeap16(args[i]);
       if (!t) {
-        Module.ccall('borvanto_out_of_memory', null, [], []);
+        theModule().ccall('borvanto_out_of_memory', null, [], []);
         return noRoom;
       }
       held.push(t[0]);
       cTypes.push('number', 'number');
       cArgs.push(t[0], t[1]);
     }
-    return Module.ccall(fn, ret, cTypes, cArgs);
+    return theModule().ccall(fn, ret, cTypes, cArgs);
   } finally {
+    const Module = theModule();
     if (Module) for (const p of held) Module._free(p);
     list.flushScroll();
   }
 }
-const core = {
-  // After a click handler, whatever it changed of the commands and the record shows.
-  click: (name) => {
-    call('borvanto_click', null, ['text'], [name]);
-    commandStateChanged();
-  },
+export const core = {
+  // The window's description (the form and its controls), as the module holds it.
+  formDescription: () => JSON.parse(call('borvanto_form_json', 'string', [], [])),
+  click: (name) => call('borvanto_click', null, ['text'], [name]),
   enabled: (name) => call('borvanto_enabled', 'number', ['text'], [name]) === 1,
   // The active page's record as text; empty when it has none.
   record: () => {
@@ -100,6 +107,6 @@ const core = {
   // The blank-separated word at a position of a text, { begin, end }; null once ended.
   blankWord: (text, position) => {
     const begin = call('borvanto_blank_word', 'number', ['text16', 'number'], [text, position]);
-    return ended ? null : { begin, end: call('borvanto_blank_word_end', 'number', [], []) };
+    return hasEnded() ? null : { begin, end: call('borvanto_blank_word_end', 'number', [], []) };
   },
 };

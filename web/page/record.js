@@ -3,9 +3,12 @@
 // starts with Drucken… or from the browser's own menu. Without a record the
 // element is empty and the window prints as it looks.
 
+import { doc, make, root } from './dom.js';
+import { core } from './module-calls.js';
+
 let recordEl = null;
 
-function buildRecord() {
+export function buildRecord() {
   recordEl = make('pre', { class: 'record', id: 'record', 'aria-hidden': 'true' });
   doc.body.appendChild(recordEl);
 }
@@ -18,18 +21,18 @@ function showRecord(text) {
   else delete root.dataset.record;
 }
 
-function refreshRecord() {
+export function refreshRecord() {
   showRecord(core.record());
 }
 
 // Drucken…: the browser's print of the record, looked up when called so that
 // the browser's own print dialog (or a test's stand-in) is what runs.
-function printRecord(text) {
+export function printRecord(text) {
   showRecord(text);
   window.print();
 }
 
-function dropRecord() {
+export function dropRecord() {
   showRecord('');
   if (recordEl) recordEl.remove();
   recordEl = null;

@@ -1,7 +1,18 @@
 // Start-up: load the module, build the window from its description, listen
 // on the document, and tell tests and the start-up benchmark that the page is
 // ready. On a web server the service worker is registered so that the site
-// works offline afterwards. This file comes last, since it runs at once.
+// works offline afterwards. The build starts the page's script here: this is
+// the one file that runs anything at once.
+
+import { build } from './build-window.js';
+import { followDecimalSymbol } from './decimal-symbol.js';
+import { app, doc, make, root } from './dom.js';
+import { formView } from './form-view.js';
+import { closeContextMenuOutside } from './list-context-menu.js';
+import { core, fromHeap, toHeap } from './module-calls.js';
+import { on, startSession } from './session.js';
+import { focusActiveTab } from './tabs.js';
+import { onWindowKey } from './window-keys.js';
 
 function registerServiceWorker() {
   // Only the web site has a manifest and a worker; the single file runs from file: too.
@@ -13,14 +24,14 @@ function registerServiceWorker() {
 async function start() {
   if (typeof BorVantoCore !== 'function') throw new Error('BorVantoCore fehlt');
   // The module's texts cross as the page's own calls carry them (module-calls.js).
-  Module = await BorVantoCore({ formView, textToHeap: toHeap, textFromHeap: fromHeap });
-  const desc = JSON.parse(Module.ccall('borvanto_form_json', 'string', [], []));
-  build(desc);
+  const loaded = await BorVantoCore({ formView, textToHeap: toHeap, textFromHeap: fromHeap });
+  startSession(loaded);
+  build(core.formDescription());
   followDecimalSymbol();
   on(doc, 'keydown', onWindowKey);
   on(doc, 'mousedown', closeContextMenuOutside);
-  window.borvanto = { module: Module, formView };
-  if (pages.length) pages[activePage].tab.focus({ preventScroll: true });
+  window.borvanto = { module: loaded, formView };
+  focusActiveTab();
   root.dataset.ready = '1';
   // For the start-up benchmark: from navigation start to the first calculation being possible.
   if (performance.mark) performance.mark('borvanto-ready');

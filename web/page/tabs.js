@@ -3,10 +3,22 @@
 // anywhere. The build registers each tab here as it makes it; the mouse and
 // the keys then only change which page is shown.
 
+import { commandStateChanged } from './commands.js';
+import { doc } from './dom.js';
+
 const pages = []; // { tab, panel }
 let activePage = 0;
 
-function selectPage(i, focusTab) {
+// A page's tab and panel, as the build makes them: the page's index.
+export function addPage(tab, panel) {
+  pages.push({ tab, panel });
+  return pages.length - 1;
+}
+
+// The shown tab sheet by its name, empty if none.
+export const activePageName = () => (pages.length ? pages[activePage].panel.id : '');
+
+export function selectPage(i, focusTab) {
   if (!pages.length) return;
   i = (i + pages.length) % pages.length;
   activePage = i;
@@ -19,7 +31,18 @@ function selectPage(i, focusTab) {
   commandStateChanged();
 }
 
-function onTabKey(e) {
+// The page the description shows at start, the first if it names none.
+export function showPageNamed(name) {
+  const first = pages.findIndex((p) => p.panel.id === name);
+  selectPage(first >= 0 ? first : 0, false);
+}
+
+// The focus on the shown page's tab, where keyboard work starts.
+export function focusActiveTab() {
+  if (pages.length) pages[activePage].tab.focus({ preventScroll: true });
+}
+
+export function onTabKey(e) {
   if (e.altKey || e.ctrlKey || e.metaKey) return;
   const moves = { ArrowRight: activePage + 1, ArrowLeft: activePage - 1, Home: 0, End: pages.length - 1 };
   if (!(e.key in moves)) return;
@@ -29,7 +52,7 @@ function onTabKey(e) {
 
 // Ctrl+Tab and Ctrl+PageDown turn the page where the browser lets them
 // through; the focus follows to the tab when it was on the old page.
-function turnPage(step) {
+export function turnPage(step) {
   const control = pages.length ? pages[0].panel.parentNode : null;
   const inside = control && control.contains(doc.activeElement);
   const focusWasOnPage = inside || doc.activeElement === doc.body;

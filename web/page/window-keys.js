@@ -4,8 +4,25 @@
 // the document, after the control that has the focus has had its chance; a
 // modal box keeps them from the window behind it.
 
-function onWindowKey(e) {
-  if (ended || e.defaultPrevented) return;
+import { commandEnabled, commandForKeys } from './commands.js';
+import { doc } from './dom.js';
+import { activateEntry, enterMenubar, openMenuWithKey } from './menubar-keys.js';
+import { hasEnded } from './session.js';
+import { turnPage } from './tabs.js';
+
+// A command's key, wherever the focus is: the command runs if it can, and the
+// browser's own meaning of the key (Ctrl+P: printing the window) never
+// applies. Whether the key was a command's.
+function runShortCut(e, blocked) {
+  const desc = commandForKeys(e);
+  if (!desc) return false;
+  e.preventDefault();
+  if (!blocked && commandEnabled(desc)) activateEntry(desc);
+  return true;
+}
+
+export function onWindowKey(e) {
+  if (hasEnded() || e.defaultPrevented) return;
   const boxOpen = !!doc.querySelector('dialog.box:modal');
   if (runShortCut(e, boxOpen) || boxOpen) return;
   const plain = !e.ctrlKey && !e.altKey && !e.metaKey;
