@@ -132,7 +132,9 @@ function iconPng({ runs, size }, px) {
 // and everything it imports into one script in a function of its own, since
 // the page is a single inline script (file://, nothing loaded). Not minified:
 // a script error names the page's own functions.
-const PAGE_ENTRY = join(here, 'page', 'start.js');
+// Run from the clone's top folder, so that the bundle names each file as web/page/NAME.
+const TOP = join(here, '..');
+const PAGE_ENTRY = 'web/page/start.js';
 
 // A script inline in HTML ends at the first "</script"; the module's text is
 // JavaScript where that can only occur in a string or comment, where "<\/" means the same.
@@ -146,7 +148,7 @@ function pageScript() {
   const bundled = spawnSync(
     'esbuild',
     [PAGE_ENTRY, '--bundle', '--format=iife', '--charset=utf8', '--log-level=warning', '--banner:js="use strict";'],
-    { encoding: 'utf8' },
+    { encoding: 'utf8', cwd: TOP },
   );
   if (bundled.error) fail(`cannot run esbuild (scripts/setup.sh --web installs it): ${bundled.error.message}`);
   if (bundled.status !== 0 || bundled.stderr.trim())
