@@ -27,6 +27,7 @@ const BOXES = [
       assert.equal(lines[4], 'https://www.qarvel.example');
     },
     modal: false,
+    role: 'dialog',
   },
   {
     name: 'the About box from the menu by mouse',
@@ -39,6 +40,7 @@ const BOXES = [
     caption: 'Über Qarvel BorVanto...',
     text: (t) => assert.equal(t.split('\n').length, 5),
     modal: false,
+    role: 'dialog',
   },
   {
     name: 'Fehler! for an invalid field',
@@ -50,6 +52,8 @@ const BOXES = [
     caption: 'Fehler!',
     text: (t) => assert.equal(t, 'Der eingegebene Wert für die maximale Masse ist ungültig!'),
     modal: false,
+    // The stop icon: an alert, though not modal.
+    role: 'alertdialog',
   },
   {
     name: 'the error box for an overflow',
@@ -61,6 +65,7 @@ const BOXES = [
     caption: 'Qarvel Borvanto',
     text: (t) => assert.equal(t, 'Gleitkommaüberlauf.'),
     modal: true,
+    role: 'alertdialog',
   },
 ];
 
@@ -95,20 +100,23 @@ inEachBrowser('boxes', (ctx) => {
       assert.equal(boxes[0].caption, box.caption);
       box.text(boxes[0].text);
       assert.equal(boxes[0].modal, box.modal, box.modal ? 'modal' : 'not modal');
+      assert.equal(await page.$eval('dialog[open]', (d) => d.getAttribute('role')), box.role);
       const inBox = await page.evaluate(() => !!document.activeElement.closest('dialog[open]'));
       assert.ok(inBox, 'the box has the focus');
       noScriptErrors(page);
     });
 
-    test(`${box.name}: Enter closes it and the focus goes back`, async () => {
-      await box.show(page);
-      assert.equal((await openBoxes(page)).length, 1);
-      await press(page, 'Enter');
-      assert.deepEqual(await openBoxes(page), [], 'closed by Enter, and the Enter opened nothing again');
-      assert.equal(await page.$$eval('dialog', (d) => d.length), 0, 'no dialog left in the page');
-      assert.equal(await activeId(page), box.focusBefore, 'the focus is back');
-      noScriptErrors(page);
-    });
+    for (const key of ['Enter', 'Escape']) {
+      test(`${box.name}: ${key} closes it and the focus goes back`, async () => {
+        await box.show(page);
+        assert.equal((await openBoxes(page)).length, 1);
+        await press(page, key);
+        assert.deepEqual(await openBoxes(page), [], `closed by ${key}, and the ${key} opened nothing again`);
+        assert.equal(await page.$$eval('dialog', (d) => d.length), 0, 'no dialog left in the page');
+        assert.equal(await activeId(page), box.focusBefore, 'the focus is back');
+        noScriptErrors(page);
+      });
+    }
 
     test(`${box.name}: the page behind is ${box.modal ? 'inert' : 'usable'}`, async () => {
       await box.show(page);
@@ -124,4 +132,19 @@ inEachBrowser('boxes', (ctx) => {
       noScriptErrors(page);
     });
   }
+
+  test('boxes without owner stack: the About box stays open beside Fehler!, each closes alone', async () => {
+    await page.click('#Hilfe1');
+    await page.click('#Infober1');
+    await fill(page, 'Edit2', 'abc');
+    await page.click('#Button1');
+    assert.deepEqual(
+      (await openBoxes(page)).map((b) => b.caption),
+      ['Über Qarvel BorVanto...', 'Fehler!'],
+      'both open, the newer on top',
+    );
+    await press(page, 'Enter');
+    assert.deepEqual((await openBoxes(page)).map((b) => b.caption), ['Über Qarvel BorVanto...'], 'Enter closed the top one');
+    noScriptErrors(page);
+  });
 });

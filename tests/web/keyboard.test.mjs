@@ -75,20 +75,22 @@ inEachBrowser('keyboard', (ctx) => {
     });
   }
 
-  // [name, the page whose tab has the focus, key, the page turned to]
+  // [name, the page whose tab has the focus, key, the page turned to, modifiers]
   const TURNS = [
     ['ArrowRight goes to the next page', 0, 'ArrowRight', 1],
     ['ArrowRight again to the third', 1, 'ArrowRight', 2],
     ['ArrowLeft goes to the previous page', 2, 'ArrowLeft', 1],
     ['End goes to the last page', 0, 'End', 2],
     ['Home goes to the first page', 2, 'Home', 0],
+    ['Ctrl+PageDown on the last page goes round to the first', 2, 'PageDown', 0, { ctrl: true }],
+    ['Ctrl+PageUp on the first page goes round to the last', 0, 'PageUp', 2, { ctrl: true }],
   ];
-  for (const [name, from, key, to] of TURNS) {
+  for (const [name, from, key, to, mods] of TURNS) {
     test(`tabs: ${name}`, async () => {
       const sheets = sheetsOf(desc);
       await page.click(`#${sheets[from]}-tab`);
       assert.equal(await activeId(page), `${sheets[from]}-tab`);
-      await press(page, key);
+      await press(page, key, mods);
       assert.deepEqual(await tabState(page), { focused: `${sheets[to]}-tab`, selected: [`${sheets[to]}-tab`], shown: [sheets[to]] });
       noScriptErrors(page);
     });
@@ -112,6 +114,20 @@ inEachBrowser('keyboard', (ctx) => {
     assert.equal(await activeId(page), 'Hilfe1', 'ArrowRight goes to Hilfe');
     await press(page, 'Escape');
     assert.equal(await activeId(page), 'Edit1', 'Escape returns to where the focus was');
+    noScriptErrors(page);
+  });
+
+  test('Escape in an open menu closes it back to its caption, a second Escape back to the field', async () => {
+    await focus(page, 'Edit1');
+    await press(page, 'F10');
+    await press(page, 'ArrowRight');
+    await press(page, 'ArrowDown');
+    assert.equal(await activeId(page), 'Infober1', 'ArrowDown opens Hilfe at its first entry');
+    await press(page, 'Escape');
+    assert.equal(await activeId(page), 'Hilfe1', 'the menu closed, its caption has the focus');
+    assert.equal(await page.$eval('#Hilfe1', (e) => e.getAttribute('aria-expanded')), 'false');
+    await press(page, 'Escape');
+    assert.equal(await activeId(page), 'Edit1', 'the second Escape leaves the menu bar');
     noScriptErrors(page);
   });
 

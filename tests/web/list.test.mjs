@@ -40,6 +40,8 @@ const EDITS = [
   ['Löschen without a selection', [...three, button('Button2', 'delete')]],
   ['Alles löschen empties the list', [...three, click(2), button('Button3', 'clear')]],
   ['Delete on the list removes the selected value', [...three, click(2), listKey('Delete', 'delete')]],
+  ['End and Up select on the list, Löschen removes that value',
+    [...three, click(0), listKey('End', { select: 2 }), listKey('ArrowUp', { select: 1 }), button('Button2', 'delete')]],
   ['Enter on the list opens the selected value', [...three, click(0), listKey('Enter', 'edit')], 'selected'],
   ['Enter on the list, 7 and Enter replace the value', [...three, click(0), listKey('Enter', 'edit'), typeKeys('7'), enter()]],
   ['a double-click opens the value', [...three, doubleClick(2)], 'selected'],
