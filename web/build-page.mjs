@@ -1,3 +1,4 @@
+// @ts-check
 // Builds the browser page from the emscripten module and the sources in web/:
 //
 //   node web/build-page.mjs OUT_DIR [--core FILE]
@@ -21,13 +22,19 @@ const here = dirname(fileURLToPath(import.meta.url));
 const BUDGET_RAW = 800 * 1024;
 const BUDGET_GZIP = 300 * 1024;
 
+/**
+ * @param {string} message
+ * @returns {never}
+ */
 function fail(message) {
   console.error(`build-page: ${message}`);
   process.exit(1);
 }
 
 const args = process.argv.slice(2);
+/** @type {string | null} */
 let outDir = null;
+/** @type {string | null} */
 let corePath = null;
 for (let i = 0; i < args.length; i++) {
   if (args[i] === '--core') corePath = args[++i];
@@ -38,11 +45,15 @@ if (!outDir) fail('usage: node web/build-page.mjs OUT_DIR [--core FILE]');
 outDir = resolve(outDir);
 corePath = resolve(corePath || join(outDir, 'page', 'borvanto-page.js'));
 
+/**
+ * @param {string} p
+ * @returns {string}
+ */
 const read = (p) => {
   try {
     return readFileSync(p, 'utf8');
   } catch (e) {
-    fail(`cannot read ${p}: ${e.message}`);
+    fail(`cannot read ${p}: ${e instanceof Error ? e.message : e}`);
   }
 };
 const template = read(join(here, 'index.html'));
@@ -57,7 +68,15 @@ const iconSvg = read(join(here, '..', 'src', 'resources', 'borvanto.svg'));
 // The program's icon is a 32 x 32 pixel picture drawn as one rect per run of
 // pixels; the same runs give a compact SVG (one path per colour) and the
 // large PNGs an installed app needs.
+/** @typedef {{ x: number, y: number, w: number, h: number, fill: string }} Run */
+/** @typedef {{ runs: Run[], size: number }} Icon */
+
+/**
+ * @param {string} svg
+ * @returns {Icon}
+ */
 function iconRuns(svg) {
+  /** @type {Run[]} */
   const runs = [];
   const body = svg.replace(/<\?xml[^>]*>/, '').replace(/<svg[^>]*>|<\/svg>/g, '');
   const rectRe = /<rect\s+x="(\d+)"\s+y="(\d+)"\s+width="(\d+)"\s+height="(\d+)"\s+fill="(#[0-9a-fA-F]{6})"\s*\/>/g;
@@ -68,6 +87,7 @@ function iconRuns(svg) {
   return { runs, size: +size[1] };
 }
 
+/** @param {Icon} icon */
 function compactSvg({ runs, size }) {
   const paths = new Map();
   for (const r of runs) paths.set(r.fill, (paths.get(r.fill) || '') + `M${r.x} ${r.y}h${r.w}v${r.h}h-${r.w}z`);
@@ -76,6 +96,7 @@ function compactSvg({ runs, size }) {
   return out + '</svg>';
 }
 
+/** @param {string} svg */
 const svgDataUrl = (svg) =>
   'data:image/svg+xml,' + svg.replace(/"/g, "'").replace(/[%#<>{}|\\^`\s]/g, encodeURIComponent);
 
@@ -84,11 +105,16 @@ const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
   for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
   return c >>> 0;
 });
+/** @param {Buffer} buf */
 function crc32(buf) {
   let c = 0xffffffff;
   for (const b of buf) c = CRC_TABLE[(c ^ b) & 0xff] ^ (c >>> 8);
   return (c ^ 0xffffffff) >>> 0;
 }
+/**
+ * @param {string} type
+ * @param {Buffer} data
+ */
 function pngChunk(type, data) {
   const head = Buffer.alloc(8);
   head.writeUInt32BE(data.length, 0);
@@ -98,6 +124,10 @@ function pngChunk(type, data) {
   return Buffer.concat([head, data, crc]);
 }
 // The pixel runs scaled up to px x px with nearest-neighbour pixels, RGBA.
+/**
+ * @param {Icon} icon
+ * @param {number} px
+ */
 function iconPng({ runs, size }, px) {
   const scale = px / size;
   const rows = Buffer.alloc(px * (px * 4 + 1));
@@ -138,6 +168,10 @@ const PAGE_ENTRY = 'web/page/start.js';
 
 // A script inline in HTML ends at the first "</script"; the module's text is
 // JavaScript where that can only occur in a string or comment, where "<\/" means the same.
+/**
+ * @param {string} js
+ * @param {string} name
+ */
 function inlineScript(js, name) {
   js = js.replace(/\r\n?/g, '\n').replace(/<\/(script)/gi, '<\\/$1');
   if (/<!--/.test(js)) fail(`${name} contains "<!--", which would change how the HTML parser reads the script`);
@@ -160,6 +194,7 @@ function pageScript() {
   return inlineScript(bundled.stdout, 'the bundle of web/page/');
 }
 
+/** @param {string} text */
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
 // The module and the style are the same in both pages: prepared once.
@@ -167,6 +202,7 @@ const coreText = inlineScript(core, corePath);
 const cssText = css.replace(/\r\n?/g, '\n');
 if (/<\/style/i.test(cssText)) fail('page.css contains "</style"');
 
+/** @param {{ head: string, site: boolean }} options */
 function page({ head, site }) {
   // Nothing may be loaded from anywhere: the scripts and the style are
   // allowed by their hashes, the wasm by 'wasm-unsafe-eval'.
@@ -180,6 +216,7 @@ function page({ head, site }) {
     "base-uri 'none'",
     "form-action 'none'",
   ].join('; ');
+  /** @type {Record<string, string>} */
   const parts = { CSP: csp, ICON: iconUrl, HEAD: head, CSS: cssText, CORE: coreText, PAGE: pageText };
   // A function as replacement, so that "$&" and the like in the scripts stay as they are.
   return template.replace(/\{\{(\w+)\}\}/g, (all, key) => {
@@ -203,6 +240,7 @@ const siteIndex = page({
   site: true,
 });
 
+/** @type {Record<string, string | Buffer>} */
 const siteFiles = {
   'index.html': siteIndex,
   'manifest.webmanifest': manifest,
@@ -215,7 +253,7 @@ for (const [name, data] of Object.entries(siteFiles)) version.update(name).updat
 const cached = ['./', ...Object.keys(siteFiles).map((n) => './' + n)];
 siteFiles['service-worker.js'] = workerTemplate
   .replace('{{VERSION}}', version.digest('hex').slice(0, 16))
-  .replace('{{FILES}}', () => JSON.stringify(cached));
+  .replace('/*{{FILES}}*/ []', () => JSON.stringify(cached));
 
 mkdirSync(join(outDir, 'site'), { recursive: true });
 writeFileSync(join(outDir, 'borvanto.html'), single);
@@ -223,6 +261,7 @@ for (const [name, data] of Object.entries(siteFiles)) writeFileSync(join(outDir,
 
 const raw = Buffer.byteLength(single);
 const gz = gzipSync(single, { level: 9 }).length;
+/** @param {number} n */
 const kb = (n) => (n / 1024).toFixed(1) + ' KiB';
 console.log(`borvanto.html: ${kb(raw)} (gzip -9: ${kb(gz)}); site/: ${Object.keys(siteFiles).join(', ')}`);
 if (raw > BUDGET_RAW || gz > BUDGET_GZIP)

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { before, beforeEach, test } from 'node:test';
-import { PAGE_1, PAGE_2, PAGE_3, addValues, fill, focus, inEachBrowser, noScriptErrors, open, openBoxes, press, reload, showPage } from './lib.mjs';
+import { PAGE_1, PAGE_2, addValues, fill, focus, inEachBrowser, noScriptErrors, open, openBoxes, press, reload, showPage } from './lib.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 

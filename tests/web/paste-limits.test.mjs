@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  PAGE_1, PAGE_3, addValues, fieldSelection, fill, focus, inEachBrowser, noScriptErrors, openBoxes, pageWithDriver,
+  PAGE_1, addValues, fieldSelection, fill, focus, inEachBrowser, noScriptErrors, openBoxes, pageWithDriver,
   press, putOnClipboard, showPage, value,
 } from './lib.mjs';
 

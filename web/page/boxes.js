@@ -1,3 +1,4 @@
+// @ts-check
 // The message boxes the module shows: a <dialog> labelled by its caption with
 // an icon, the text and OK. Information boxes are not modal, like the desktop
 // window's boxes without owner; the error box is. Closing one gives the focus
@@ -18,9 +19,15 @@ const ICONS = {
 };
 let boxCount = 0;
 
+/**
+ * @param {string} caption
+ * @param {string} text
+ * @param {string} icon 'information' or 'stop'
+ * @param {boolean} modal
+ */
 export function showBox(caption, text, icon, modal) {
   if (hasEnded()) return;
-  const before = doc.activeElement;
+  const before = /** @type {HTMLElement | null} */ (doc.activeElement);
   const id = 'box' + ++boxCount;
   const box = make('dialog', {
     class: 'box',
@@ -31,7 +38,7 @@ export function showBox(caption, text, icon, modal) {
   if (modal) box.setAttribute('aria-modal', 'true');
   const title = make('h2', { class: 'box-title', id: id + '-caption' }, String(caption));
   const body = make('div', { class: 'box-body' });
-  body.innerHTML = ICONS[icon] || ICONS.information;
+  body.innerHTML = icon === 'stop' ? ICONS.stop : ICONS.information;
   const lines = make('p', { class: 'box-text', id: id + '-text' }, String(text));
   body.appendChild(lines);
   const buttons = make('div', { class: 'box-buttons' });

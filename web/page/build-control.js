@@ -1,3 +1,4 @@
+// @ts-check
 // The element for one control of the description, by its class, with the
 // events the description asks for wired to the module. Each class maps to
 // the closest native element, so that the browser's own keyboard handling
@@ -13,7 +14,17 @@ import { core } from './module-calls.js';
 import { on } from './session.js';
 import { addPage, onTabKey, selectPage } from './tabs.js';
 
+/** @typedef {import('./form-description').ControlDesc} ControlDesc */
+// The control a control is built into: the form has only a name here.
+/** @typedef {{ name: string, class?: string, width?: number, height?: number }} ParentDesc */
+
+/**
+ * @param {ControlDesc} c
+ * @param {ParentDesc} parentDesc
+ * @returns {HTMLElement | null}
+ */
 export function buildControl(c, parentDesc) {
+  /** @type {HTMLElement} */
   let e;
   switch (c.class) {
     case 'PageControl': {
@@ -40,7 +51,7 @@ export function buildControl(c, parentDesc) {
         ev.preventDefault();
         selectPage(index, true);
       });
-      const strip = ctl(parentDesc.name).querySelector('.tablist');
+      const strip = /** @type {HTMLElement} */ (ctl(parentDesc.name)?.querySelector('.tablist'));
       strip.appendChild(tab);
       break;
     }
@@ -55,19 +66,23 @@ export function buildControl(c, parentDesc) {
       if (c.name === LIST_WARNING) e.setAttribute('role', 'alert');
       e.style.lineHeight = c.height + 'px';
       break;
-    case 'Edit':
-      e = make('input', { type: 'text', class: 'c edit', autocomplete: 'off', spellcheck: 'false' });
-      e.value = c.text;
-      if (c.readOnly) e.readOnly = true;
-      bindEditTexts(e, c);
+    case 'Edit': {
+      const field = make('input', { type: 'text', class: 'c edit', autocomplete: 'off', spellcheck: 'false' });
+      field.value = c.text;
+      if (c.readOnly) field.readOnly = true;
+      bindEditTexts(field, c);
+      e = field;
       break;
-    case 'Memo':
-      e = make('textarea', { class: 'c memo', wrap: 'off', spellcheck: 'false', autocomplete: 'off' });
-      e.readOnly = c.readOnly;
-      e.value = c.text;
-      if (c.scrollBars === 'none') e.style.overflow = 'hidden';
-      if (c.readOnly) bindMemoTexts(e);
+    }
+    case 'Memo': {
+      const box = make('textarea', { class: 'c memo', wrap: 'off', spellcheck: 'false', autocomplete: 'off' });
+      box.readOnly = c.readOnly;
+      box.value = c.text;
+      if (c.scrollBars === 'none') box.style.overflow = 'hidden';
+      if (c.readOnly) bindMemoTexts(box);
+      e = box;
       break;
+    }
     case 'ListBox':
       e = make('div', { class: 'c listbox', role: 'listbox', tabindex: '0' });
       list.attach(e, c.itemHeight);

@@ -1,3 +1,4 @@
+// @ts-check
 // Building the whole window from the form description: the title bar, the
 // menu bar, and then each control's element inside its parent's, in tab
 // order. The description is the same table the desktop window is built from,
@@ -10,13 +11,18 @@ import { buildMenu } from './menubar.js';
 import { buildRecord } from './record.js';
 import { showPageNamed } from './tabs.js';
 
+/** @typedef {import('./form-description').ControlDesc} ControlDesc */
+/** @typedef {import('./build-control.js').ParentDesc} ParentDesc */
+
+/** @param {import('./form-description').FormDescription} desc */
 export function build(desc) {
   const form = desc.form;
   const all = desc.controls;
+  /** @type {Map<string, ControlDesc[]>} */
   const kids = new Map();
   for (const c of all) {
     if (!kids.has(c.parent)) kids.set(c.parent, []);
-    kids.get(c.parent).push(c);
+    kids.get(c.parent)?.push(c);
   }
   const byName = new Map(all.map((c) => [c.name, c]));
 
@@ -28,23 +34,33 @@ export function build(desc) {
   win.style.minWidth = form.width + 'px';
   win.style.minHeight = form.height + 'px';
   const titlebar = make('div', { class: 'titlebar' });
-  const icon = doc.querySelector('link[rel~="icon"]');
+  const icon = /** @type {HTMLLinkElement | null} */ (doc.querySelector('link[rel~="icon"]'));
   if (icon) titlebar.appendChild(make('img', { src: icon.href, alt: '' }));
   titlebar.appendChild(make('h1', { id: form.name + '-caption' }, form.caption));
   win.appendChild(titlebar);
-  if (form.menu && byName.has(form.menu)) win.appendChild(buildMenu(byName.get(form.menu), kids));
+  const menu = byName.get(form.menu);
+  if (form.menu && menu) win.appendChild(buildMenu(menu, kids));
   const client = make('div', { class: 'client' });
   win.appendChild(client);
 
+  /**
+   * @param {ParentDesc} c
+   * @returns {[number, number]}
+   */
   const size = (c) =>
-    c.name === form.name ? [form.clientWidth, form.clientHeight] : [c.width, c.height];
+    c.name === form.name ? [form.clientWidth, form.clientHeight] : [c.width ?? 0, c.height ?? 0];
 
+  /**
+   * @param {ParentDesc} parentDesc
+   * @param {HTMLElement} parentEl
+   */
   function addChildren(parentDesc, parentEl) {
     const [pw, ph] = size(parentDesc);
     for (const c of inTabOrder(kids.get(parentDesc.name) || [])) {
       const e = buildControl(c, parentDesc);
       if (!e) continue;
       // A page always fills its page control's client area.
+      /** @type {ControlDesc} */
       const fills = c.class === 'TabSheet' ? { ...c, align: '', anchors: ['left', 'top', 'right', 'bottom'] } : c;
       place(e, fills, pw, ph, c.class === 'Label');
       parentEl.appendChild(e);

@@ -1,3 +1,4 @@
+// @ts-check
 // The decimal symbol of the browser's language, told to the module as the
 // desktop program takes it from the system's locale, so that values are read
 // and written with the symbol the user is used to.
@@ -5,11 +6,13 @@
 import { core } from './module-calls.js';
 import { on } from './session.js';
 
+/** @returns {number} */
 function decimalSymbol() {
   const lang = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
   try {
     const part = new Intl.NumberFormat(lang).formatToParts(1.5).find((p) => p.type === 'decimal');
-    if (part && [...part.value].length === 1) return part.value.codePointAt(0);
+    const code = part && [...part.value].length === 1 ? part.value.codePointAt(0) : undefined;
+    if (code !== undefined) return code;
   } catch (_) {
     // an unknown language tag: the point
   }

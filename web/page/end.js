@@ -1,3 +1,4 @@
+// @ts-check
 // Ending the session (Datei > Beenden): every listener dropped, the module
 // let go, the tab closed where the browser allows it, and otherwise a notice
 // that stays. After this nothing of the program runs any more.

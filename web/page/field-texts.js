@@ -1,3 +1,4 @@
+// @ts-check
 // How texts enter the single-line fields and leave the result boxes: a pasted
 // or dropped text is cut at its first line break, the keypad's decimal key
 // types a point in a number field, and a double-click in a result box selects
@@ -11,6 +12,12 @@ import { on } from './session.js';
 
 // Inserts text over a field's selection as typing would: on the browser's
 // undo stack, with the input event a typed text fires.
+/** @typedef {import('./form-description').ControlDesc} ControlDesc */
+
+/**
+ * @param {HTMLInputElement} e
+ * @param {string} text
+ */
 function insertAtSelection(e, text) {
   if (doc.activeElement !== e) e.focus({ preventScroll: true });
   let done = false;
@@ -20,11 +27,16 @@ function insertAtSelection(e, text) {
     // an older browser without insertText in form fields; set the text below
   }
   if (done) return;
-  e.setRangeText(text, e.selectionStart, e.selectionEnd, 'end');
+  e.setRangeText(text, e.selectionStart ?? 0, e.selectionEnd ?? 0, 'end');
   e.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: text }));
 }
 
 // The position in a field's or a box's text under the pointer, or -1.
+/**
+ * @param {HTMLElement} e
+ * @param {number} x
+ * @param {number} y
+ */
 function textPositionAt(e, x, y) {
   const at = doc.caretPositionFromPoint ? doc.caretPositionFromPoint(x, y) : null;
   return at && at.offsetNode === e ? at.offset : -1;
@@ -34,7 +46,12 @@ function textPositionAt(e, x, y) {
 // lines with spaces ("1 2"), so a text the module cuts is inserted here; one
 // it leaves whole is the browser's own paste or drop. The list's field takes
 // a column into the list, and the browser then inserts nothing.
+/**
+ * @param {HTMLInputElement} e
+ * @param {ControlDesc} c
+ */
 export function bindEditTexts(e, c) {
+  /** @param {string} text */
   const take = (text) => core.pasteField(c.name, text);
   on(e, 'paste', (ev) => {
     if (e.readOnly || !ev.clipboardData) return;
@@ -69,6 +86,7 @@ export function bindEditTexts(e, c) {
 
 // A result box (Memo): the browser's word stops at a point or a minus sign,
 // so "-1.5E-5" would be copied as "1.5E"; the module names the whole word.
+/** @param {HTMLTextAreaElement} e */
 export function bindMemoTexts(e) {
   on(e, 'dblclick', (ev) => {
     if (ev.button !== 0) return;

@@ -1,9 +1,19 @@
+// @ts-check
 // How the description's sizes, anchors, fonts and tab order become the page's
 // layout: the window keeps the desktop window's geometry, and Tab walks the
 // controls in the same order there, so the positions and the order are worked
 // out here once, apart from the elements they are applied to.
 
+/** @typedef {import('./form-description').ControlDesc} ControlDesc */
+/** @typedef {import('./form-description').FontDesc} FontDesc */
+
+/**
+ * @param {FontDesc | undefined} font
+ * @param {string} fallback
+ * @param {number} px
+ */
 export const fontCss = (font, fallback, px) => {
+  /** @param {string} n */
   const q = (n) => '"' + String(n).replace(/["\\]/g, '') + '"';
   const size = font && font.height ? Math.abs(font.height) : px;
   return size + 'px ' + (font && font.name ? q(font.name) + ', ' : '') + fallback;
@@ -11,6 +21,13 @@ export const fontCss = (font, fallback, px) => {
 
 // Left+right anchors widen a control with its parent, right alone moves it
 // with the right edge; the same for top and bottom.
+/**
+ * @param {HTMLElement} e
+ * @param {Pick<ControlDesc, 'align' | 'anchors' | 'left' | 'top' | 'width' | 'height'>} c
+ * @param {number} parentW
+ * @param {number} parentH
+ * @param {boolean} sizeToText
+ */
 export function place(e, c, parentW, parentH, sizeToText) {
   const s = e.style;
   if (c.align === 'client') {
@@ -31,6 +48,7 @@ export function place(e, c, parentW, parentH, sizeToText) {
 // Children in the order the Tab key walks them: tab stops by tabOrder, a
 // label just before the field it names, other non-stops after the control
 // they follow in the description.
+/** @param {ControlDesc[]} kids */
 export function inTabOrder(kids) {
   const byName = new Map(kids.map((k) => [k.name, k]));
   let last = -1;

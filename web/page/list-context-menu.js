@@ -1,3 +1,4 @@
+// @ts-check
 // The list's context menu, "Wert kopieren", "Alle Werte kopieren" and
 // "Einfügen": made on first use, the copies enabled as the module says it can
 // copy, and opened at the mouse or, from the keyboard, under the selected
@@ -12,13 +13,15 @@ import { moveInMenu } from './menu-walk.js';
 import { core } from './module-calls.js';
 import { on } from './session.js';
 
+/** @type {HTMLElement | null} */
 let contextMenu = null;
 
 export const contextMenuOpen = () => !!contextMenu && !contextMenu.hidden;
 
+/** @param {{ x: number, y: number } | null} at */
 export function openContextMenu(at) {
   if (!contextMenu) {
-    contextMenu = make('div', { class: 'popup contextmenu', role: 'menu', 'aria-label': 'Messwerte', hidden: '' });
+    const menu = make('div', { class: 'popup contextmenu', role: 'menu', 'aria-label': 'Messwerte', hidden: '' });
     // [text, what it does]: a copy of one value or all (as core.copy names
     // them), or the clipboard pasted as a column.
     const entries = [
@@ -30,58 +33,66 @@ export function openContextMenu(at) {
       item.dataset.action = action;
       return item;
     });
-    contextMenu.append(...entries);
+    menu.append(...entries);
+    /** @param {HTMLElement} item */
     const run = (item) => {
       if (item.getAttribute('aria-disabled') === 'true') return;
       closeContextMenu(true);
       if (item.dataset.action === 'paste') pasteOntoListFromClipboard();
       else core.copy(Number(item.dataset.action));
     };
-    on(contextMenu, 'click', (e) => {
-      const item = e.target.closest('[role="menuitem"]');
+    /** @param {EventTarget | null} target */
+    const itemAt = (target) =>
+      target instanceof Element ? /** @type {HTMLElement | null} */ (target.closest('[role="menuitem"]')) : null;
+    on(menu, 'click', (e) => {
+      const item = itemAt(e.target);
       if (item) run(item);
     });
-    on(contextMenu, 'mousedown', (e) => e.preventDefault());
+    on(menu, 'mousedown', (e) => e.preventDefault());
     // The menu key's own contextmenu event reaches the menu once it has the focus.
-    on(contextMenu, 'contextmenu', (e) => e.preventDefault());
-    on(contextMenu, 'mouseover', (e) => {
-      const item = e.target.closest('[role="menuitem"]');
+    on(menu, 'contextmenu', (e) => e.preventDefault());
+    on(menu, 'mouseover', (e) => {
+      const item = itemAt(e.target);
       if (item) item.focus();
     });
-    on(contextMenu, 'keydown', (e) => {
-      if (moveInMenu([...contextMenu.children], e.key)) {
+    on(menu, 'keydown', (e) => {
+      const active = /** @type {HTMLElement} */ (doc.activeElement);
+      if (moveInMenu(/** @type {HTMLElement[]} */ ([...menu.children]), e.key)) {
         e.preventDefault();
       } else if (e.key === 'Enter' || e.key === ' ') {
         e.preventDefault();
-        if (doc.activeElement.parentNode === contextMenu) run(doc.activeElement);
+        if (active.parentNode === menu) run(active);
       } else if (e.key === 'Escape' || e.key === 'Tab' || e.key === 'ContextMenu') {
         e.preventDefault();
         closeContextMenu(true);
       }
     });
-    on(contextMenu, 'focusout', (e) => {
-      if (!contextMenu.contains(e.relatedTarget)) closeContextMenu(false);
+    on(menu, 'focusout', (e) => {
+      if (!menu.contains(/** @type {Node | null} */ (e.relatedTarget))) closeContextMenu(false);
     });
-    ctl(LIST).closest('.window').appendChild(contextMenu);
+    ctl(LIST)?.closest('.window')?.appendChild(menu);
+    contextMenu = menu;
   }
-  [...contextMenu.children].forEach((item) => {
+  const menu = contextMenu;
+  /** @type {HTMLElement[]} */ ([...menu.children]).forEach((item) => {
     const can = item.dataset.action === 'paste' || core.canCopy(Number(item.dataset.action));
     item.setAttribute('aria-disabled', can ? 'false' : 'true');
   });
   if (!at) {
-    const box = ctl(LIST).getBoundingClientRect();
+    const box = /** @type {HTMLElement} */ (ctl(LIST)).getBoundingClientRect();
     const sel = list.el.children[list.sel];
     const r = sel ? sel.getBoundingClientRect() : box;
     at = { x: box.left + 8, y: Math.min(Math.max(r.bottom, box.top), box.bottom) };
   }
-  contextMenu.hidden = false;
-  const w = contextMenu.offsetWidth;
-  const h = contextMenu.offsetHeight;
-  contextMenu.style.left = Math.max(0, Math.min(at.x, innerWidth - w)) + 'px';
-  contextMenu.style.top = Math.max(0, Math.min(at.y, innerHeight - h)) + 'px';
-  contextMenu.firstChild.focus();
+  menu.hidden = false;
+  const w = menu.offsetWidth;
+  const h = menu.offsetHeight;
+  menu.style.left = Math.max(0, Math.min(at.x, innerWidth - w)) + 'px';
+  menu.style.top = Math.max(0, Math.min(at.y, innerHeight - h)) + 'px';
+  /** @type {HTMLElement} */ (menu.firstChild).focus();
 }
 
+/** @param {boolean} refocus */
 function closeContextMenu(refocus) {
   if (!contextMenu || contextMenu.hidden) return;
   contextMenu.hidden = true;
@@ -89,6 +100,8 @@ function closeContextMenu(refocus) {
 }
 
 // A press of the mouse anywhere else closes the menu, as a click beside it does.
+/** @param {MouseEvent} e */
 export function closeContextMenuOutside(e) {
-  if (contextMenu && !contextMenu.hidden && !contextMenu.contains(e.target)) closeContextMenu(false);
+  if (contextMenu && !contextMenu.hidden && !contextMenu.contains(/** @type {Node | null} */ (e.target)))
+    closeContextMenu(false);
 }

@@ -1,3 +1,4 @@
+// @ts-check
 // What the user does to the list: the mouse selects and double-click edits,
 // the keys select, delete, edit, copy, paste and open the context menu. Kept
 // apart from the list's state (list.js) because every change but the
@@ -14,9 +15,11 @@ import { on } from './session.js';
 let rightPressed = false;
 let pasteAwaited = false;
 
+/** @param {HTMLElement} box */
 export function bindList(box) {
+  /** @param {EventTarget | null} target */
   const indexOf = (target) => {
-    const o = target.closest && target.closest('[role="option"]');
+    const o = target instanceof Element ? target.closest('[role="option"]') : null;
     return o && o.parentNode === box ? Array.prototype.indexOf.call(box.children, o) : -1;
   };
   on(box, 'mousedown', (e) => {
@@ -67,7 +70,7 @@ export function bindList(box) {
     };
     if (e.key in moves) {
       e.preventDefault();
-      if (n) list.select(Math.max(0, Math.min(n - 1, moves[e.key])));
+      if (n) list.select(Math.max(0, Math.min(n - 1, moves[/** @type {keyof moves} */ (e.key)])));
       list.flushScroll();
     } else if (e.key === 'Delete') {
       e.preventDefault();

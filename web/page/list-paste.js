@@ -1,3 +1,4 @@
+// @ts-check
 // The clipboard read for the list's "Einfügen" and where the browser gives a
 // key no paste event; a browser that refuses says so, and Ctrl+V still works.
 

@@ -1,3 +1,4 @@
+// @ts-check
 // The measured values' list (ListBox1) as the module sees it through
 // formView: the items, the selection, and scrolling an item into view. Kept
 // apart from the list's keys and mouse (list-input.js) because the module
@@ -14,22 +15,31 @@ import { doc, make } from './dom.js';
 import { hasEnded } from './session.js';
 
 export const list = {
-  el: null,
+  // The list's element: attach() sets it while the window is built, before anything else runs.
+  el: /** @type {HTMLElement} */ (/** @type {unknown} */ (null)),
+  /** @type {string[]} */
   items: [],
   sel: -1,
+  /** @type {DocumentFragment | null} */
   pending: null,
   pendingScroll: -1,
   itemHeight: 15,
+  /** @type {HTMLElement | null} */
   proto: null,
   // The list's element, once the window's build has made it, and its items' height.
+  /**
+   * @param {HTMLElement} el
+   * @param {number} itemHeight
+   */
   attach(el, itemHeight) {
     this.el = el;
     if (itemHeight > 0) this.itemHeight = itemHeight;
   },
   // A copy of one made element, which costs a million items far less than making each.
+  /** @param {string} text */
   option(text) {
     if (!this.proto) this.proto = make('div', { role: 'option', 'aria-selected': 'false', class: 'option' });
-    const o = this.proto.cloneNode(false);
+    const o = /** @type {HTMLElement} */ (this.proto.cloneNode(false));
     o.textContent = text;
     return o;
   },
@@ -40,6 +50,7 @@ export const list = {
     this.pending = null;
     this.el.appendChild(f);
   },
+  /** @param {number} i */
   select(i) {
     this.showPending();
     const old = this.el.children[this.sel];
@@ -59,6 +70,7 @@ export const list = {
       this.el.removeAttribute('aria-activedescendant');
     }
   },
+  /** @param {string} text */
   append(text) {
     text = String(text);
     this.items.push(text);
@@ -66,6 +78,10 @@ export const list = {
     this.pending.appendChild(this.option(text));
     this.pendingScroll = this.items.length - 1;
   },
+  /**
+   * @param {number} i
+   * @param {string} text
+   */
   replace(i, text) {
     if (i < 0 || i >= this.items.length) return;
     this.showPending();
@@ -74,6 +90,7 @@ export const list = {
     this.el.children[i].textContent = text;
     this.pendingScroll = i;
   },
+  /** @param {number} i */
   remove(i) {
     if (i < 0 || i >= this.items.length) return;
     this.showPending();

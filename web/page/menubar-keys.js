@@ -1,3 +1,4 @@
+// @ts-check
 // Opening, closing and walking the menu bar: F10, the arrows, Enter, Escape
 // and access letters inside it, and the focus going back where it was when
 // the bar is left. The browser has no native menu bar, so the desktop
@@ -8,11 +9,20 @@ import { clickCommand, commandEnabled, refreshCommands } from './commands.js';
 import { doc } from './dom.js';
 import { moveInMenu } from './menu-walk.js';
 
-const menus = []; // { top, popup, entries: [{ el, key, desc }], key }; separators are no entries
+/** @typedef {import('./form-description').ControlDesc} ControlDesc */
+// A menu of the bar: its caption, its popup, its entries with their access
+// keys (separators are no entries), and the caption's access key.
+/** @typedef {{ el: HTMLElement, key: string, desc: ControlDesc }} MenuEntry */
+/** @typedef {{ top: HTMLElement, popup: HTMLElement, entries: MenuEntry[], key: string }} Menu */
+
+/** @type {Menu[]} */
+const menus = [];
 let openMenu = -1;
+/** @type {HTMLElement | null} */
 let focusBeforeMenu = null;
 
 // A menu of the bar, in the order of the bar's captions.
+/** @param {Menu} menu */
 export function addMenu(menu) {
   menus.push(menu);
 }
@@ -34,10 +44,15 @@ export function closeMenusAndForgetFocus() {
   focusBeforeMenu = null;
 }
 
+/**
+ * @param {number} index
+ * @param {boolean} open
+ * @param {boolean | 'last'} focusEntry
+ */
 export function enterMenubar(index, open, focusEntry) {
   const bar = menus.length && menus[0].top.closest('[role="menubar"]');
   if (!bar) return;
-  if (!bar.contains(doc.activeElement)) focusBeforeMenu = doc.activeElement;
+  if (!bar.contains(doc.activeElement)) focusBeforeMenu = /** @type {HTMLElement | null} */ (doc.activeElement);
   closeMenus();
   const m = menus[(index + menus.length) % menus.length];
   m.top.focus();
@@ -56,11 +71,12 @@ export function leaveMenubar() {
   closeMenus();
   focusBeforeMenu = null;
   if (back && back.isConnected && back !== doc.body) back.focus({ preventScroll: true });
-  else if (doc.activeElement && doc.activeElement.closest('[role="menubar"]')) doc.activeElement.blur();
+  else if (doc.activeElement instanceof HTMLElement && doc.activeElement.closest('[role="menubar"]')) doc.activeElement.blur();
 }
 
 // A command that cannot run now does nothing, and its menu stays open, as on
 // the desktop.
+/** @param {ControlDesc} desc */
 export function activateEntry(desc) {
   if (desc.event === 'OnClick' && !commandEnabled(desc)) {
     refreshCommands();
@@ -70,6 +86,7 @@ export function activateEntry(desc) {
   if (desc.event === 'OnClick') clickCommand(desc.name);
 }
 
+/** @param {KeyboardEvent} e */
 export function onMenuKey(e) {
   const ti = menus.findIndex((m) => m.top === doc.activeElement);
   const mi = menus.findIndex((m) => m.popup.contains(doc.activeElement));
@@ -113,6 +130,7 @@ export function onMenuKey(e) {
 
 // Opens the menu whose caption has the access key ch, at its first entry;
 // whether there is one. Alt+letter from the window and a plain letter on the bar.
+/** @param {string} ch */
 export function openMenuWithKey(ch) {
   const t = menus.findIndex((m) => m.key === ch);
   if (t >= 0) enterMenubar(t, true, true);

@@ -1,3 +1,4 @@
+// @ts-check
 // Building the menu bar from the description's menu items, with an access key
 // underlined in each caption as on the desktop, a separator line where the
 // description has one, and a command's key beside its caption. Opening,
@@ -10,7 +11,14 @@ import { make } from './dom.js';
 import { activateEntry, addMenu, closeMenusAndForgetFocus, enterMenubar, leaveMenubar, onMenuKey, openMenuIndex } from './menubar-keys.js';
 import { on } from './session.js';
 
+/** @typedef {import('./form-description').ControlDesc} ControlDesc */
+/** @typedef {{ ch: string, at: number }} AccessKey */
+
 // The access key of each caption: its first letter not taken by an earlier sibling.
+/**
+ * @param {string[]} captions
+ * @returns {AccessKey[]}
+ */
 function accessKeys(captions) {
   const used = new Set();
   return captions.map((text) => {
@@ -24,6 +32,11 @@ function accessKeys(captions) {
     return { ch: '', at: -1 };
   });
 }
+/**
+ * @param {HTMLElement} e
+ * @param {string} text
+ * @param {AccessKey} key
+ */
 function captionWithKey(e, text, key) {
   if (key.at < 0) {
     e.textContent = text;
@@ -32,8 +45,13 @@ function captionWithKey(e, text, key) {
   e.append(text.slice(0, key.at), make('u', null, text[key.at]), text.slice(key.at + 1));
 }
 
+/** @param {ControlDesc} desc */
 const isSeparator = (desc) => desc.separator === true;
 
+/**
+ * @param {ControlDesc} s
+ * @param {AccessKey} key
+ */
 function buildEntry(s, key) {
   const item = make('div', { class: 'menuentry', role: 'menuitem', id: s.name, tabindex: '-1' });
   const caption = make('span', { class: 'menucaption' });
@@ -50,6 +68,10 @@ function buildEntry(s, key) {
   return item;
 }
 
+/**
+ * @param {ControlDesc} menuDesc
+ * @param {Map<string, ControlDesc[]>} kids
+ */
 export function buildMenu(menuDesc, kids) {
   const bar = make('div', {
     class: 'menubar',
@@ -83,7 +105,7 @@ export function buildMenu(menuDesc, kids) {
         const line = make('div', { class: 'menuseparator', role: 'separator', id: s.name });
         addControl(s.name, line);
         popup.appendChild(line);
-      } else popup.appendChild(entries.find((x) => x.desc === s).el);
+      } else popup.appendChild(/** @type {(typeof entries)[number]} */ (entries.find((x) => x.desc === s)).el);
     }
     wrap.append(top, popup);
     bar.appendChild(wrap);
@@ -103,7 +125,7 @@ export function buildMenu(menuDesc, kids) {
   on(bar, 'keydown', onMenuKey);
   on(bar, 'mousedown', (e) => e.preventDefault());
   on(bar, 'focusout', (e) => {
-    if (!bar.contains(e.relatedTarget)) closeMenusAndForgetFocus();
+    if (!bar.contains(/** @type {Node | null} */ (e.relatedTarget))) closeMenusAndForgetFocus();
   });
   return bar;
 }

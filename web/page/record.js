@@ -1,3 +1,4 @@
+// @ts-check
 // The record of the shown page's last calculation, kept in an element that
 // only print shows: the window is printed as the record, whether printing
 // starts with Drucken… or from the browser's own menu. Without a record the
@@ -6,6 +7,7 @@
 import { doc, make, root } from './dom.js';
 import { core } from './module-calls.js';
 
+/** @type {HTMLPreElement | null} */
 let recordEl = null;
 
 export function buildRecord() {
@@ -13,6 +15,7 @@ export function buildRecord() {
   doc.body.appendChild(recordEl);
 }
 
+/** @param {string} text */
 function showRecord(text) {
   if (!recordEl) return;
   text = String(text || '');
@@ -27,6 +30,7 @@ export function refreshRecord() {
 
 // Drucken…: the browser's print of the record, looked up when called so that
 // the browser's own print dialog (or a test's stand-in) is what runs.
+/** @param {string} text */
 export function printRecord(text) {
   showRecord(text);
   window.print();

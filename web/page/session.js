@@ -1,18 +1,31 @@
+// @ts-check
 // The session: the module while it runs, whether Beenden has ended it, and
 // the one lifetime every listener is registered with, so that ending drops
 // them all at once and leaves nothing running.
 
+/** @typedef {import('./core-module').CoreModule} CoreModule */
+/** @typedef {HTMLElementEventMap & WindowEventMap} PageEvents */
+
+/** @type {CoreModule | null} */
 let module = null;
 let ended = false;
 const lifetime = new AbortController();
 
+/**
+ * @template {keyof PageEvents} T
+ * @param {EventTarget} target
+ * @param {T} type
+ * @param {(event: PageEvents[T]) => void} fn
+ * @param {AddEventListenerOptions} [options]
+ */
 export const on = (target, type, fn, options) =>
-  target.addEventListener(type, fn, Object.assign({ signal: lifetime.signal }, options));
+  target.addEventListener(type, /** @type {EventListener} */ (fn), Object.assign({ signal: lifetime.signal }, options));
 
 // The module, or null before it has loaded and once the session has ended.
 export const theModule = () => module;
 export const hasEnded = () => ended;
 
+/** @param {CoreModule} loaded */
 export function startSession(loaded) {
   module = loaded;
 }

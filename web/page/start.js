@@ -1,3 +1,4 @@
+// @ts-check
 // Start-up: load the module, build the window from its description, listen
 // on the document, and tell tests and the start-up benchmark that the page is
 // ready. On a web server the service worker is registered so that the site

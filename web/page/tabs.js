@@ -1,3 +1,4 @@
+// @ts-check
 // The page control's tabs: which page is shown, the arrows, Home and End on
 // the tab strip, and turning the page with Ctrl+Tab or Ctrl+PageDown from
 // anywhere. The build registers each tab here as it makes it; the mouse and
@@ -6,10 +7,15 @@
 import { commandStateChanged } from './commands.js';
 import { doc } from './dom.js';
 
-const pages = []; // { tab, panel }
+/** @type {{ tab: HTMLElement, panel: HTMLElement }[]} */
+const pages = [];
 let activePage = 0;
 
 // A page's tab and panel, as the build makes them: the page's index.
+/**
+ * @param {HTMLElement} tab
+ * @param {HTMLElement} panel
+ */
 export function addPage(tab, panel) {
   pages.push({ tab, panel });
   return pages.length - 1;
@@ -18,6 +24,10 @@ export function addPage(tab, panel) {
 // The shown tab sheet by its name, empty if none.
 export const activePageName = () => (pages.length ? pages[activePage].panel.id : '');
 
+/**
+ * @param {number} i
+ * @param {boolean} focusTab
+ */
 export function selectPage(i, focusTab) {
   if (!pages.length) return;
   i = (i + pages.length) % pages.length;
@@ -32,6 +42,7 @@ export function selectPage(i, focusTab) {
 }
 
 // The page the description shows at start, the first if it names none.
+/** @param {string} name */
 export function showPageNamed(name) {
   const first = pages.findIndex((p) => p.panel.id === name);
   selectPage(first >= 0 ? first : 0, false);
@@ -42,16 +53,18 @@ export function focusActiveTab() {
   if (pages.length) pages[activePage].tab.focus({ preventScroll: true });
 }
 
+/** @param {KeyboardEvent} e */
 export function onTabKey(e) {
   if (e.altKey || e.ctrlKey || e.metaKey) return;
   const moves = { ArrowRight: activePage + 1, ArrowLeft: activePage - 1, Home: 0, End: pages.length - 1 };
   if (!(e.key in moves)) return;
   e.preventDefault();
-  selectPage(moves[e.key], true);
+  selectPage(moves[/** @type {keyof moves} */ (e.key)], true);
 }
 
 // Ctrl+Tab and Ctrl+PageDown turn the page where the browser lets them
 // through; the focus follows to the tab when it was on the old page.
+/** @param {number} step */
 export function turnPage(step) {
   const control = pages.length ? pages[0].panel.parentNode : null;
   const inside = control && control.contains(doc.activeElement);

@@ -1,3 +1,4 @@
+// @ts-check
 // Keys that work wherever the focus is in the window: a menu command's own
 // key (Ctrl+P), F10 and Alt+letter to the menu bar, Ctrl+Tab and
 // Ctrl+PageDown to turn the page. Listened for on
@@ -13,6 +14,10 @@ import { turnPage } from './tabs.js';
 // A command's key, wherever the focus is: the command runs if it can, and the
 // browser's own meaning of the key (Ctrl+P: printing the window) never
 // applies. Whether the key was a command's.
+/**
+ * @param {KeyboardEvent} e
+ * @param {boolean} blocked
+ */
 function runShortCut(e, blocked) {
   const desc = commandForKeys(e);
   if (!desc) return false;
@@ -21,6 +26,7 @@ function runShortCut(e, blocked) {
   return true;
 }
 
+/** @param {KeyboardEvent} e */
 export function onWindowKey(e) {
   if (hasEnded() || e.defaultPrevented) return;
   const boxOpen = !!doc.querySelector('dialog.box:modal');
