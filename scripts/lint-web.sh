@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The browser half checked without a browser, failing on any finding:
+#   scripts/lint-web.sh --eslint  eslint over web/, tests/web/ and bench/web/: its
+#                                 recommended rules, no-undef and no-unused-vars, ES
+#                                 modules with the browser's or node's names as each
+#                                 file runs (web/lint/eslint.config.mjs)
+#   scripts/lint-web.sh --types   tsc --noEmit with strict on over web/: the page's
+#                                 modules, its build and its service worker, typed
+#                                 with JSDoc (web/lint/tsconfig*.json)
+# eslint, TypeScript and node's types come from npm at the versions
+# web/lint/package-lock.json pins (npm ci); node and npm from Debian unless
+# the PATH has them (scripts/setup.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
+
+case "${1:-}" in
+    --eslint | --types) ;;
+    *)
+        echo "usage: scripts/lint-web.sh --eslint | --types" >&2
+        exit 2
+        ;;
+esac
+
+node_packages=()
+command -v node >/dev/null || node_packages+=(nodejs)
+command -v npm >/dev/null || node_packages+=(npm)
+scripts/setup.sh "${node_packages[@]}"
+(cd web/lint && npm ci --no-audit --no-fund --loglevel=error)
+bin=web/lint/node_modules/.bin
+
+if [ "$1" = --eslint ]; then
+    "$bin/eslint" --config web/lint/eslint.config.mjs --max-warnings 0 web tests/web bench/web
+    echo "lint-web: eslint found nothing in web/, tests/web/, bench/web/"
+else
+    # The page runs in a window, its build under node, the service worker in a
+    # worker: each is checked against its own environment's names.
+    for project in tsconfig.json tsconfig.node.json tsconfig.worker.json; do
+        "$bin/tsc" --project "web/lint/$project"
+    done
+    echo "lint-web: tsc --strict found nothing in web/"
+fi
