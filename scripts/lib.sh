@@ -55,6 +55,93 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# Waiting for another package manager. apt and dpkg give up at once when
+# another holds their locks: the automatic updates of a machine just booted
+# (an update, then unattended-upgrades), or an install in another terminal.
+# Every apt call of ours waits instead, and says so.
+
+# How long: 30 minutes, as a machine's first upgrade over a slow mirror can
+# run that long; an apt that holds its lock longer is stuck, and apt's own
+# error then names it.
+apt_lock_timeout=1800
+# The locks an update or an install takes, below a root: dpkg's (apt waits
+# for these itself, given DPkg::Lock::Timeout), the package lists' and the
+# downloads' (which it does not wait for).
+apt_locks=(var/lib/dpkg/lock-frontend var/lib/dpkg/lock var/lib/apt/lists/lock
+    var/cache/apt/archives/lock)
+# The script's standard error as it began: the line saying that apt waits
+# reaches the user also from a block whose output goes into a log.
+exec {apt_note_fd}>&2
+
+# apt_lock_holder [ROOT]: prints "process PID (NAME)" of a process holding
+# one of apt's locks in ROOT (default /); false when none does. The kernel's
+# table of fcntl locks tells it (without a tool that a fresh machine may lack),
+# matched by inode; where the holder's open files can be read (as root), a
+# holder must have the lock file itself open.
+apt_lock_holder() {
+    local root=${1:-} lock inode pid fd
+    for lock in "${apt_locks[@]}"; do
+        lock=$root/$lock
+        [ -e "$lock" ] || continue
+        inode=$(stat -c %i "$lock")
+        # "N: POSIX ADVISORY WRITE PID MAJOR:MINOR:INODE START END"; a process
+        # still waiting for the lock has "->" after N.
+        while read -r pid; do
+            if [ -r "/proc/$pid/fd" ]; then
+                for fd in "/proc/$pid/fd"/*; do
+                    if [ "$fd" -ef "$lock" ]; then break; fi
+                    fd=
+                done
+                [ -n "$fd" ] || continue
+            fi
+            echo "process $pid ($(cat "/proc/$pid/comm" 2>/dev/null))"
+            return 0
+        done < <(awk -v inode="$inode" '$2 == "POSIX" {
+            n = split($6, id, ":"); if (id[n] == inode) print $5 }' /proc/locks 2>/dev/null)
+    done
+    return 1
+}
+
+# apt_wait [ROOT]: waits while another process holds one of apt's locks in
+# ROOT, saying so once with the holder, and when it let go; false when the
+# lock is still held after apt_lock_timeout seconds.
+apt_wait() {
+    local holder started=$SECONDS said=0
+    while holder=$(apt_lock_holder "$@"); do
+        if [ "$said" = 0 ]; then
+            echo "$(basename "$0" .sh): waiting for the package manager" \
+                "(another apt holds its lock: $holder)..." >&"$apt_note_fd"
+            said=1
+        fi
+        [ $((SECONDS - started)) -lt "$apt_lock_timeout" ] || return 1
+        sleep 1
+    done
+    [ "$said" = 0 ] || echo "$(basename "$0" .sh): the package manager is free" \
+        "after $((SECONDS - started)) s" >&"$apt_note_fd"
+}
+
+# apt_get ARG...: apt-get ARG... as root, asking no questions, once no other
+# apt holds a lock (apt_wait). A lock taken in between: dpkg's apt waits for
+# itself; for the lists' (an update), a failed run is tried once more after
+# the wait. After a wait in vain apt does not wait again, and fails with its
+# own error, which names the holder.
+apt_get() {
+    local timeout=$apt_lock_timeout status=0
+    apt_wait || timeout=0
+    apt_get_once "$timeout" "$@" || status=$?
+    if [ "$status" != 0 ] && [ "$timeout" != 0 ] && apt_lock_holder >/dev/null; then
+        apt_wait || timeout=0
+        status=0
+        apt_get_once "$timeout" "$@" || status=$?
+    fi
+    return "$status"
+}
+apt_get_once() {
+    local timeout=$1
+    shift
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$timeout" "$@"
+}
+
 # Our apt runs hold this lock one at a time, so that scripts run side by side
 # (CI) find what another installed instead of meeting apt's own lock. It is
 # the user's own, so that a lock left by root does not stop another user.
@@ -109,7 +196,7 @@ deb_src_ensure() {
     (
         exec 8>"$setup_lock"
         flock 8
-        as_root apt-get update -qq >&2
+        apt_get update -qq >&2
     )
 }
 
@@ -178,6 +265,15 @@ in_root() {
     shift
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+
+# root_apt_get ROOT ARG...: apt-get ARG... in ROOT, asking no questions,
+# waiting for another apt there as apt_get does.
+root_apt_get() {
+    local root=$1 timeout=$apt_lock_timeout
+    shift
+    apt_wait "$root" || timeout=0
+    in_root "$root" DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$timeout" "$@"
 }
 
 # --- The cache of libraries built outside the clone (Qt and GoogleTest for
