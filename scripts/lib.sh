@@ -391,7 +391,9 @@ ci_stage() {
 # other, and the first that fails ends the run. Then every other side runs in
 # the background, its stages one after the other until one fails, its output
 # in build-ci/SIDE.log; the logs are printed, in the table's order, when all
-# sides have ended. Fails if any stage failed.
+# sides have ended. Fails if any stage failed. Each side is a process group
+# of its own (job control on while they start), so that ci_sides_stop ends
+# what its stage runs too (ctest and its tests, Wine, node, the browsers).
 ci_side_pids=()
 ci_run() {
     local row side sides=() started i failed=0
@@ -410,6 +412,7 @@ ci_run() {
 
     mkdir -p build-ci
     started=$SECONDS
+    set -m
     for side in "${sides[@]}"; do
         (
             side_started=$SECONDS
@@ -423,9 +426,13 @@ ci_run() {
         ) &
         ci_side_pids+=($!)
     done
+    set +m
     for i in "${!ci_side_pids[@]}"; do
         wait "${ci_side_pids[i]}" || failed=1
     done
+    # What a stage left running ends with its side.
+    ci_sides_stop
+    ci_side_pids=()
     for side in "${sides[@]}"; do
         echo "=== side: $side"
         cat "build-ci/$side.log"
@@ -441,7 +448,11 @@ ci_row_stage() {
     read -ra command <<<"$command"
     ci_stage "$name" "${command[@]}"
 }
-# Stops the sides still running; for the caller's EXIT trap.
+# Stops the sides still running, each side's whole process group; for the
+# caller's EXIT trap.
 ci_sides_stop() {
-    [ ${#ci_side_pids[@]} -eq 0 ] || kill "${ci_side_pids[@]}" 2>/dev/null || true
+    local pid
+    for pid in "${ci_side_pids[@]}"; do
+        kill -TERM -- "-$pid" 2>/dev/null || true
+    done
 }
