@@ -4,7 +4,7 @@
 # Every helper returns its status to the caller; none sets a trap or ends the
 # script, but fail, which is called for exactly that. What needs undoing has a
 # partner that the caller puts into its own EXIT trap (wine_session_end,
-# root_unmount, ci_sides_stop).
+# root_unmount, ci_lanes_stop).
 
 # --- Messages
 
@@ -142,8 +142,8 @@ apt_get_once() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$timeout" "$@"
 }
 
-# Our apt runs hold this lock one at a time, so that scripts run side by side
-# (CI) find what another installed instead of meeting apt's own lock. It is
+# Our apt runs hold this lock one at a time, so that scripts run at the same
+# time (CI's lanes) find what another installed instead of meeting apt's own lock. It is
 # the user's own, so that a lock left by root does not stop another user.
 setup_lock=${TMPDIR:-/tmp}/borvanto-setup-$(id -u).lock
 
@@ -386,58 +386,58 @@ ci_stage() {
     echo "=== done in $((SECONDS - started)) s"
 }
 
-# ci_run ROW...: runs the stages of the rows "SIDE | NAME | COMMAND" (COMMAND
-# plain words, no quoting). The stages of side "-" run first, one after the
-# other, and the first that fails ends the run. Then every other side runs in
+# ci_run ROW...: runs the stages of the rows "LANE | NAME | COMMAND" (COMMAND
+# plain words, no quoting). The stages in no lane ("-") run first, one after
+# the other, and the first that fails ends the run. Then every lane runs in
 # the background, its stages one after the other until one fails, its output
-# in build-ci/SIDE.log; the logs are printed, in the table's order, when all
-# sides have ended. Fails if any stage failed. Each side is a process group
-# of its own (job control on while they start), so that ci_sides_stop ends
+# in build-ci/LANE.log; the logs are printed, in the table's order, when all
+# lanes have ended. Fails if any stage failed. Each lane is a process group
+# of its own (job control on while they start), so that ci_lanes_stop ends
 # what its stage runs too (ctest and its tests, Wine, node, the browsers).
-ci_side_pids=()
+ci_lane_pids=()
 ci_run() {
-    local row side sides=() started i failed=0
+    local row lane lanes=() started i failed=0
     local -A stages=()
     for row in "$@"; do
-        IFS='|' read -r side _ <<<"$row"
-        read -r side <<<"$side"
-        if [ "$side" = - ]; then
+        IFS='|' read -r lane _ <<<"$row"
+        read -r lane <<<"$lane"
+        if [ "$lane" = - ]; then
             ci_row_stage "$row" || return
         else
-            [ -n "${stages[$side]+set}" ] || sides+=("$side")
-            stages[$side]+="$row"$'\n'
+            [ -n "${stages[$lane]+set}" ] || lanes+=("$lane")
+            stages[$lane]+="$row"$'\n'
         fi
     done
-    [ ${#sides[@]} -gt 0 ] || return 0
+    [ ${#lanes[@]} -gt 0 ] || return 0
 
     mkdir -p build-ci
     started=$SECONDS
     set -m
-    for side in "${sides[@]}"; do
+    for lane in "${lanes[@]}"; do
         (
-            side_started=$SECONDS
+            lane_started=$SECONDS
             status=0
             while IFS= read -r row; do
                 [ -z "$row" ] || ci_row_stage "$row" </dev/null || { status=$?; break; }
-            done <<<"${stages[$side]}" >"build-ci/$side.log" 2>&1
+            done <<<"${stages[$lane]}" >"build-ci/$lane.log" 2>&1
             if [ "$status" = 0 ]; then result="done"; else result="FAILED ($status)"; fi
-            echo "=== $side: $result in $((SECONDS - side_started)) s" >>"build-ci/$side.log"
+            echo "=== $lane: $result in $((SECONDS - lane_started)) s" >>"build-ci/$lane.log"
             exit "$status"
         ) &
-        ci_side_pids+=($!)
+        ci_lane_pids+=($!)
     done
     set +m
-    for i in "${!ci_side_pids[@]}"; do
-        wait "${ci_side_pids[i]}" || failed=1
+    for i in "${!ci_lane_pids[@]}"; do
+        wait "${ci_lane_pids[i]}" || failed=1
     done
-    # What a stage left running ends with its side.
-    ci_sides_stop
-    ci_side_pids=()
-    for side in "${sides[@]}"; do
-        echo "=== side: $side"
-        cat "build-ci/$side.log"
+    # What a stage left running ends with its lane.
+    ci_lanes_stop
+    ci_lane_pids=()
+    for lane in "${lanes[@]}"; do
+        echo "=== lane: $lane"
+        cat "build-ci/$lane.log"
     done
-    echo "=== the sides together in $((SECONDS - started)) s"
+    echo "=== the lanes together in $((SECONDS - started)) s"
     return "$failed"
 }
 # ci_row_stage ROW: the stage of one row.
@@ -448,11 +448,11 @@ ci_row_stage() {
     read -ra command <<<"$command"
     ci_stage "$name" "${command[@]}"
 }
-# Stops the sides still running, each side's whole process group; for the
+# Stops the lanes still running, each lane's whole process group; for the
 # caller's EXIT trap.
-ci_sides_stop() {
+ci_lanes_stop() {
     local pid
-    for pid in "${ci_side_pids[@]}"; do
+    for pid in "${ci_lane_pids[@]}"; do
         kill -TERM -- "-$pid" 2>/dev/null || true
     done
 }

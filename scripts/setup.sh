@@ -71,7 +71,7 @@ if [ "${1:-}" = "--web" ]; then
 fi
 packages+=("$@")
 
-# One at a time: scripts run side by side (CI) each call this.
+# One at a time: scripts run at the same time (CI's lanes) each call this.
 exec 8>"$setup_lock"
 flock 8
 
