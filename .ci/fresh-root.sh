@@ -65,9 +65,9 @@ root_mount "$root"
 git bundle create -q "$root/tmp/commit.bundle" HEAD
 
 started=$SECONDS
-in_root "$root" bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends git ca-certificates >/tmp/git.log 2>&1 ||
-    { cat /tmp/git.log; exit 1; }' || fail "could not install git in the root"
+{ root_apt_get "$root" update -qq &&
+    root_apt_get "$root" install -y -qq --no-install-recommends git ca-certificates; } \
+    >"$root.git.log" 2>&1 || { cat "$root.git.log"; fail "could not install git in the root"; }
 in_root "$root" git -c advice.detachedHead=false clone -q /tmp/commit.bundle /root/borvanto
 in_root "$root" git -C /root/borvanto checkout -q "$commit"
 rm -f "$root/tmp/commit.bundle"

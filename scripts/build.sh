@@ -27,7 +27,8 @@
 #                                           package, with Debian's hardening flags and installed
 #                                           into /usr; no tests or benchmarks (scripts/package.sh;
 #                                           needs dpkg-buildflags of dpkg-dev)
-# Without targets it builds everything the configuration holds.
+# Without targets it builds everything the configuration holds. CMake's
+# configure output goes into DIR/configure.log; its warnings are also shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib.sh
@@ -133,7 +134,16 @@ case "$profile" in
         ;;
 esac
 
-"${configure[@]}" cmake -S . -B "$dir" "${common[@]}" "${options[@]}" >/dev/null
+# The configure step's whole output is kept in DIR/configure.log (what was
+# found, which extended arithmetic); its warnings and errors, CMake's standard
+# error, also reach the terminal or the CI log.
+mkdir -p "$dir"
+configure_log=$dir/configure.log
+: >"$configure_log"
+# shellcheck disable=SC2094 # both append to the log; neither reads it
+"${configure[@]}" cmake -S . -B "$dir" "${common[@]}" "${options[@]}" 2>&1 >>"$configure_log" |
+    tee -a "$configure_log" >&2 ||
+    fail "configuring $dir failed; its whole output is in $configure_log"
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$dir" -j "$(nproc)" "${targets[@]}"

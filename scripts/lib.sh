@@ -4,7 +4,7 @@
 # Every helper returns its status to the caller; none sets a trap or ends the
 # script, but fail, which is called for exactly that. What needs undoing has a
 # partner that the caller puts into its own EXIT trap (wine_session_end,
-# root_unmount, ci_sides_stop).
+# root_unmount, ci_lanes_stop).
 
 # --- Messages
 
@@ -55,8 +55,95 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Our apt runs hold this lock one at a time, so that scripts run side by side
-# (CI) find what another installed instead of meeting apt's own lock. It is
+# Waiting for another package manager. apt and dpkg give up at once when
+# another holds their locks: the automatic updates of a machine just booted
+# (an update, then unattended-upgrades), or an install in another terminal.
+# Every apt call of ours waits instead, and says so.
+
+# How long: 30 minutes, as a machine's first upgrade over a slow mirror can
+# run that long; an apt that holds its lock longer is stuck, and apt's own
+# error then names it.
+apt_lock_timeout=1800
+# The locks an update or an install takes, below a root: dpkg's (apt waits
+# for these itself, given DPkg::Lock::Timeout), the package lists' and the
+# downloads' (which it does not wait for).
+apt_locks=(var/lib/dpkg/lock-frontend var/lib/dpkg/lock var/lib/apt/lists/lock
+    var/cache/apt/archives/lock)
+# The script's standard error as it began: the line saying that apt waits
+# reaches the user also from a block whose output goes into a log.
+exec {apt_note_fd}>&2
+
+# apt_lock_holder [ROOT]: prints "process PID (NAME)" of a process holding
+# one of apt's locks in ROOT (default /); false when none does. The kernel's
+# table of fcntl locks tells it (without a tool that a fresh machine may lack),
+# matched by inode; where the holder's open files can be read (as root), a
+# holder must have the lock file itself open.
+apt_lock_holder() {
+    local root=${1:-} lock inode pid fd
+    for lock in "${apt_locks[@]}"; do
+        lock=$root/$lock
+        [ -e "$lock" ] || continue
+        inode=$(stat -c %i "$lock")
+        # "N: POSIX ADVISORY WRITE PID MAJOR:MINOR:INODE START END"; a process
+        # still waiting for the lock has "->" after N.
+        while read -r pid; do
+            if [ -r "/proc/$pid/fd" ]; then
+                for fd in "/proc/$pid/fd"/*; do
+                    if [ "$fd" -ef "$lock" ]; then break; fi
+                    fd=
+                done
+                [ -n "$fd" ] || continue
+            fi
+            echo "process $pid ($(cat "/proc/$pid/comm" 2>/dev/null))"
+            return 0
+        done < <(awk -v inode="$inode" '$2 == "POSIX" {
+            n = split($6, id, ":"); if (id[n] == inode) print $5 }' /proc/locks 2>/dev/null)
+    done
+    return 1
+}
+
+# apt_wait [ROOT]: waits while another process holds one of apt's locks in
+# ROOT, saying so once with the holder, and when it let go; false when the
+# lock is still held after apt_lock_timeout seconds.
+apt_wait() {
+    local holder started=$SECONDS said=0
+    while holder=$(apt_lock_holder "$@"); do
+        if [ "$said" = 0 ]; then
+            echo "$(basename "$0" .sh): waiting for the package manager" \
+                "(another apt holds its lock: $holder)..." >&"$apt_note_fd"
+            said=1
+        fi
+        [ $((SECONDS - started)) -lt "$apt_lock_timeout" ] || return 1
+        sleep 1
+    done
+    [ "$said" = 0 ] || echo "$(basename "$0" .sh): the package manager is free" \
+        "after $((SECONDS - started)) s" >&"$apt_note_fd"
+}
+
+# apt_get ARG...: apt-get ARG... as root, asking no questions, once no other
+# apt holds a lock (apt_wait). A lock taken in between: dpkg's apt waits for
+# itself; for the lists' (an update), a failed run is tried once more after
+# the wait. After a wait in vain apt does not wait again, and fails with its
+# own error, which names the holder.
+apt_get() {
+    local timeout=$apt_lock_timeout status=0
+    apt_wait || timeout=0
+    apt_get_once "$timeout" "$@" || status=$?
+    if [ "$status" != 0 ] && [ "$timeout" != 0 ] && apt_lock_holder >/dev/null; then
+        apt_wait || timeout=0
+        status=0
+        apt_get_once "$timeout" "$@" || status=$?
+    fi
+    return "$status"
+}
+apt_get_once() {
+    local timeout=$1
+    shift
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$timeout" "$@"
+}
+
+# Our apt runs hold this lock one at a time, so that scripts run at the same
+# time (CI's lanes) find what another installed instead of meeting apt's own lock. It is
 # the user's own, so that a lock left by root does not stop another user.
 setup_lock=${TMPDIR:-/tmp}/borvanto-setup-$(id -u).lock
 
@@ -109,7 +196,7 @@ deb_src_ensure() {
     (
         exec 8>"$setup_lock"
         flock 8
-        as_root apt-get update -qq >&2
+        apt_get update -qq >&2
     )
 }
 
@@ -178,6 +265,15 @@ in_root() {
     shift
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+
+# root_apt_get ROOT ARG...: apt-get ARG... in ROOT, asking no questions,
+# waiting for another apt there as apt_get does.
+root_apt_get() {
+    local root=$1 timeout=$apt_lock_timeout
+    shift
+    apt_wait "$root" || timeout=0
+    in_root "$root" DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$timeout" "$@"
 }
 
 # --- The cache of libraries built outside the clone (Qt and GoogleTest for
@@ -290,51 +386,58 @@ ci_stage() {
     echo "=== done in $((SECONDS - started)) s"
 }
 
-# ci_run ROW...: runs the stages of the rows "SIDE | NAME | COMMAND" (COMMAND
-# plain words, no quoting). The stages of side "-" run first, one after the
-# other, and the first that fails ends the run. Then every other side runs in
+# ci_run ROW...: runs the stages of the rows "LANE | NAME | COMMAND" (COMMAND
+# plain words, no quoting). The stages in no lane ("-") run first, one after
+# the other, and the first that fails ends the run. Then every lane runs in
 # the background, its stages one after the other until one fails, its output
-# in build-ci/SIDE.log; the logs are printed, in the table's order, when all
-# sides have ended. Fails if any stage failed.
-ci_side_pids=()
+# in build-ci/LANE.log; the logs are printed, in the table's order, when all
+# lanes have ended. Fails if any stage failed. Each lane is a process group
+# of its own (job control on while they start), so that ci_lanes_stop ends
+# what its stage runs too (ctest and its tests, Wine, node, the browsers).
+ci_lane_pids=()
 ci_run() {
-    local row side sides=() started i failed=0
+    local row lane lanes=() started i failed=0
     local -A stages=()
     for row in "$@"; do
-        IFS='|' read -r side _ <<<"$row"
-        read -r side <<<"$side"
-        if [ "$side" = - ]; then
+        IFS='|' read -r lane _ <<<"$row"
+        read -r lane <<<"$lane"
+        if [ "$lane" = - ]; then
             ci_row_stage "$row" || return
         else
-            [ -n "${stages[$side]+set}" ] || sides+=("$side")
-            stages[$side]+="$row"$'\n'
+            [ -n "${stages[$lane]+set}" ] || lanes+=("$lane")
+            stages[$lane]+="$row"$'\n'
         fi
     done
-    [ ${#sides[@]} -gt 0 ] || return 0
+    [ ${#lanes[@]} -gt 0 ] || return 0
 
     mkdir -p build-ci
     started=$SECONDS
-    for side in "${sides[@]}"; do
+    set -m
+    for lane in "${lanes[@]}"; do
         (
-            side_started=$SECONDS
+            lane_started=$SECONDS
             status=0
             while IFS= read -r row; do
                 [ -z "$row" ] || ci_row_stage "$row" </dev/null || { status=$?; break; }
-            done <<<"${stages[$side]}" >"build-ci/$side.log" 2>&1
+            done <<<"${stages[$lane]}" >"build-ci/$lane.log" 2>&1
             if [ "$status" = 0 ]; then result="done"; else result="FAILED ($status)"; fi
-            echo "=== $side: $result in $((SECONDS - side_started)) s" >>"build-ci/$side.log"
+            echo "=== $lane: $result in $((SECONDS - lane_started)) s" >>"build-ci/$lane.log"
             exit "$status"
         ) &
-        ci_side_pids+=($!)
+        ci_lane_pids+=($!)
     done
-    for i in "${!ci_side_pids[@]}"; do
-        wait "${ci_side_pids[i]}" || failed=1
+    set +m
+    for i in "${!ci_lane_pids[@]}"; do
+        wait "${ci_lane_pids[i]}" || failed=1
     done
-    for side in "${sides[@]}"; do
-        echo "=== side: $side"
-        cat "build-ci/$side.log"
+    # What a stage left running ends with its lane.
+    ci_lanes_stop
+    ci_lane_pids=()
+    for lane in "${lanes[@]}"; do
+        echo "=== lane: $lane"
+        cat "build-ci/$lane.log"
     done
-    echo "=== the sides together in $((SECONDS - started)) s"
+    echo "=== the lanes together in $((SECONDS - started)) s"
     return "$failed"
 }
 # ci_row_stage ROW: the stage of one row.
@@ -345,7 +448,11 @@ ci_row_stage() {
     read -ra command <<<"$command"
     ci_stage "$name" "${command[@]}"
 }
-# Stops the sides still running; for the caller's EXIT trap.
-ci_sides_stop() {
-    [ ${#ci_side_pids[@]} -eq 0 ] || kill "${ci_side_pids[@]}" 2>/dev/null || true
+# Stops the lanes still running, each lane's whole process group; for the
+# caller's EXIT trap.
+ci_lanes_stop() {
+    local pid
+    for pid in "${ci_lane_pids[@]}"; do
+        kill -TERM -- "-$pid" 2>/dev/null || true
+    done
 }

@@ -3,7 +3,9 @@
 # when it is missing, plus any packages named as arguments. Safe to run again.
 #   scripts/setup.sh [--aarch64 | --windows | --web] [PACKAGE...]
 # Prints one line naming what it installs, then only errors; a failed install
-# stops with apt's error.
+# stops with apt's error. While another apt holds the package manager's lock
+# (the automatic updates of a machine just booted), it says so and waits
+# (apt_get in scripts/lib.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib.sh
@@ -33,6 +35,7 @@ packages=(
 if [ "${1:-}" = "--aarch64" ]; then
     shift
     if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        apt_wait || true
         as_root dpkg --add-architecture arm64
     fi
     packages+=(g++-aarch64-linux-gnu qemu-user jq
@@ -69,7 +72,7 @@ if [ "${1:-}" = "--web" ]; then
 fi
 packages+=("$@")
 
-# One at a time: scripts run side by side (CI) each call this.
+# One at a time: scripts run at the same time (CI's lanes) each call this.
 exec 8>"$setup_lock"
 flock 8
 
@@ -82,9 +85,9 @@ done
 echo "Installing from Debian: ${missing[*]}"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! { as_root apt-get update -qq &&
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-        -o Dpkg::Use-Pty=0 --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+if ! { apt_get update -qq &&
+    apt_get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends "${missing[@]}"; } \
+    >"$log" 2>&1; then
     # apt's own error lines; the whole log when it wrote none.
     grep -E '^(E|Err):' "$log" >&2 || cat "$log" >&2
     echo "setup: installing failed" >&2

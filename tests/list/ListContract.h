@@ -1,6 +1,7 @@
 // The list editor's rules as one table of named cases, each a start, the
 // steps a user takes and the end the page must show, held against every view
-// of the list: the window-free MemoryListView and the window's list page.
+// of the list: the window-free MemoryListView, the window's list page and,
+// written out as JSON (ListContractJson.cpp), the browser page's list.
 // A view that stores, selects, shows or focuses differently from the others
 // fails here, whichever of them it is.
 #pragma once

@@ -195,6 +195,31 @@ export async function putOnClipboard(page, text) {
   return back;
 }
 
+// The text on the clipboard exactly as given, line breaks included (a
+// textarea's value would turn CR LF into LF): a real Ctrl+C whose copy event
+// is given the text.
+export async function putOnClipboardExactly(page, text) {
+  await page.evaluate((t) => {
+    window.__focusBack = document.activeElement;
+    const s = document.createElement('textarea');
+    s.id = 'scratch';
+    s.value = 'x';
+    document.body.appendChild(s);
+    s.focus();
+    s.select();
+    s.addEventListener('copy', (e) => {
+      e.clipboardData.setData('text/plain', t);
+      e.preventDefault();
+      e.stopImmediatePropagation();
+    }, { once: true });
+  }, text);
+  await press(page, 'c', { ctrl: true });
+  await page.evaluate(() => {
+    document.getElementById('scratch').remove();
+    if (window.__focusBack && window.__focusBack.focus) window.__focusBack.focus();
+  });
+}
+
 export async function clipboardText(page) {
   await page.evaluate(() => {
     window.__focusBack = document.activeElement;

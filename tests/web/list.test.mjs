@@ -1,6 +1,9 @@
-// The measured-values list on page 3: what the page shows after keys, buttons
-// and the mouse against the core's list editor (borvanto-calc's EditList) for
-// the same steps; pasted columns and copying through the real clipboard.
+// The measured-values list on page 3, what only the page shows: the list's
+// own keys and the double-click reaching the core's list editor (held against
+// borvanto-calc's EditList for the same steps), a paste that is no column,
+// pastes onto the list by keys and by its context menu, and the context
+// menu's copies. The editor's rules themselves run in the page as the case
+// table of the window-free and the window tests (list-contract.test.mjs).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
@@ -14,50 +17,27 @@ const option = (i) => `#ListBox1 [role=option]:nth-child(${i + 1})`;
 // Each step: what the user does on the page, and the same in the driver's words.
 const STEPS = {
   add: (v) => [async (p) => { await fill(p, 'Edit11', v); await press(p, 'Enter'); }, [{ type: v }, 'enter']],
-  typeOver: (v) => [(p) => fill(p, 'Edit11', v), [{ type: v }]],
-  // Keys typed where the focus is: over an opened value only if it is selected.
-  typeKeys: (v) => [(p) => p.keyboard.type(v), [{ type: v }]],
-  enter: () => [(p) => press(p, 'Enter'), ['enter']],
   click: (i) => [(p) => p.click(option(i)), [{ select: i }]],
   doubleClick: (i) => [(p) => p.click(option(i), { count: 2 }), [{ select: i }, 'edit']],
   listKey: (key, action) => [async (p) => { await focus(p, 'ListBox1'); await press(p, key); }, [action]],
-  button: (id, action) => [(p) => p.click('#' + id), [action]],
 };
-const { add, typeOver, typeKeys, enter, click, doubleClick, listKey, button } = STEPS;
+const { add, click, doubleClick, listKey } = STEPS;
 const three = [add('1.5'), add('2.5'), add('3.5')];
 
-// [name, steps, whether the field must end focused with its whole value selected]
+// [name, steps, whether the field must end focused with its whole value selected]:
+// the list's Delete key and the double-click, which the case table does not
+// take (it deletes with Löschen and opens with Enter on the list).
 const EDITS = [
-  ['typing and Enter adds values', [add('1.5'), add('2.25'), add('10')]],
-  ['an invalid value stays in the field with the warning', [add('1.5'), add('abc')]],
-  ['a valid value after an invalid one hides the warning', [add('abc'), add('2')]],
-  ['a negative value is refused', [add('-1')]],
-  // Bearbeiten leaves the focus on itself, as a button does; the user goes to the field.
-  ['Bearbeiten puts the selected value into the field', [...three, click(1), button('Button4', 'edit')]],
-  ['Bearbeiten, a new value and Enter replace the value', [...three, click(1), button('Button4', 'edit'), typeOver('7'), enter()]],
-  ['Bearbeiten without a selection', [...three, button('Button4', 'edit')]],
-  ['Löschen removes the selected value', [...three, click(0), button('Button2', 'delete')]],
-  ['Löschen without a selection', [...three, button('Button2', 'delete')]],
-  ['Alles löschen empties the list', [...three, click(2), button('Button3', 'clear')]],
   ['Delete on the list removes the selected value', [...three, click(2), listKey('Delete', 'delete')]],
-  ['End and Up select on the list, Löschen removes that value',
-    [...three, click(0), listKey('End', { select: 2 }), listKey('ArrowUp', { select: 1 }), button('Button2', 'delete')]],
-  ['Enter on the list opens the selected value', [...three, click(0), listKey('Enter', 'edit')], 'selected'],
-  ['Enter on the list, 7 and Enter replace the value', [...three, click(0), listKey('Enter', 'edit'), typeKeys('7'), enter()]],
+  ['End and Up select on the list, Delete removes that value',
+    [...three, click(0), listKey('End', { select: 2 }), listKey('ArrowUp', { select: 1 }), listKey('Delete', 'delete')]],
   ['a double-click opens the value', [...three, doubleClick(2)], 'selected'],
-  ['a double-click, 7 and Enter replace the value', [...three, doubleClick(2), typeKeys('7'), enter()]],
-  ['an invalid edit keeps the value in the list', [...three, doubleClick(1), typeOver('x'), enter()]],
 ];
 
 // [name, items before, text typed into the field first (not taken), whether it is then
-//  selected, clipboard text, items after, field after, warning, the field's text selected]
+//  selected, clipboard text, items after, field after, warning, the field's text selected]:
+// a text without a line break is no column, and the browser pastes it into the field.
 const PASTES = [
-  ['a column adds every line', [], '', false, '1.1\n2.2\n\n3.3\n', ['1.1', '2.2', '3.3'], '', false],
-  ['CR LF and CR line breaks', [], '', false, '1.1\r\n2.2\r3.3', ['1.1', '2.2', '3.3'], '', false],
-  ['spreadsheet cells are taken without their tabs', [], '', false, '\t1.5\t\r\n2.5\t\n \t\n', ['1.5', '2.5'], '', false],
-  ['one invalid line refuses the whole column', ['9'], '', false, '1.1\nabc\n3.3', ['9'], 'abc', true, 'selected'],
-  ['typed text is kept after a pasted column', [], '4.4', false, '1.1\n2.2', ['1.1', '2.2'], '4.4', false],
-  ['a selected typed text is replaced by the column', [], '4.4', true, '1.1\n2.2', ['1.1', '2.2'], '', false],
   ['one line without a break pastes into the field', ['9'], '', false, '4.4', ['9'], '4.4', false],
 ];
 
@@ -143,22 +123,6 @@ inEachBrowser('the list', (ctx) => {
     });
   }
 
-  test('paste: an overflowing line shows the error box, then stays selected in the field', async () => {
-    const { page, driver } = shared;
-    await add('9')[0](page);
-    await paste(page, '1.1\n1e400\n2.2');
-    assert.deepEqual(await openBoxes(page), [{ caption: 'Qarvel Borvanto', text: 'Gleitkommaüberlauf.', modal: true }]);
-    await press(page, 'Enter');
-    assert.deepEqual(await openBoxes(page), []);
-    assert.deepEqual(await fieldSelection(page), { value: '1e400', start: 0, end: 5, focused: true });
-    assert.deepEqual(await listItems(page), ['9'], 'the list is unchanged');
-    assert.equal(await warningShown(page), false);
-    // The core's editor agrees on a typed overflow.
-    const core = await driver.ask({ op: 'EditList', actions: [{ type: '1e400' }, 'enter'] });
-    assert.deepEqual([core.errors.map((e) => e.message), core.field], [['Gleitkommaüberlauf'], '1e400']);
-    noScriptErrors(page);
-  });
-
   for (const [name, itemsBefore, clip, how, items, field, warning] of LIST_PASTES) {
     test(`paste onto the list: ${name}`, async () => {
       const { page } = shared;
@@ -175,15 +139,8 @@ inEachBrowser('the list', (ctx) => {
   }
 
   // [name, values, how the copy is asked for, the clipboard afterwards]
+  // (Ctrl+C on the list runs in the case table.)
   const COPIES = [
-    ['Ctrl+C copies the selected value', ['7', '8'], async (p) => {
-      await p.click(option(0));
-      await press(p, 'c', { ctrl: true });
-    }, '7'],
-    ['Ctrl+C with nothing selected copies nothing', ['7', '8'], async (p) => {
-      await focus(p, 'ListBox1');
-      await press(p, 'c', { ctrl: true });
-    }, 'unchanged'],
     ['the context menu by keyboard: Alle Werte kopieren', ['7', '8', '9.5'], async (p) => {
       await focus(p, 'ListBox1');
       await press(p, 'F10', { shift: true });
@@ -210,7 +167,7 @@ inEachBrowser('the list', (ctx) => {
       await putOnClipboard(page, 'before');
       await copy(page);
       assert.equal(await page.$$eval('.contextmenu:not([hidden])', (m) => m.length), 0, 'no context menu left open');
-      assert.equal(await clipboardText(page), wanted === 'unchanged' ? 'before' : wanted);
+      assert.equal(await clipboardText(page), wanted);
       noScriptErrors(page);
     });
   }

@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build="${BORVANTO_WEB_BUILD:-../../build-web}"
-for f in "$build/borvanto.html" "$build/site/index.html" "$build/bin/borvanto-calc.js"; do
+for f in "$build/borvanto.html" "$build/site/index.html" "$build/bin/borvanto-calc.js" \
+    "$build/bin/list-contract-cases.js"; do
     if [ ! -f "$f" ]; then
         echo "tests/web/run.sh: $f is missing; build it with scripts/web.sh" >&2
         exit 1
