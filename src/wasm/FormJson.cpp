@@ -70,6 +70,7 @@ json Font(const FontDesc& font) {
 
 json Control(const ControlDesc& c, std::size_t index) {
     return {
+        {"index", index},
         {"name", S(c.name)},
         {"class", ClassName(c.cls)},
         {"parent", S(c.parent)},

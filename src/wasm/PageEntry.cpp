@@ -13,6 +13,7 @@
 
 #include "ErrorBoxText.h"
 #include "FieldTexts.h"
+#include "PageCalls.h"
 #include "Program.h"
 #include "Unit1Handlers.h"
 #include "numbers/DecimalPoint.h"
@@ -44,12 +45,11 @@ void Invoke(Handler&& handler) noexcept {
     }
 }
 
-// The binding of the control the page names (its element's id, which is
-// the control's name) for an event, or null.
-const borvanto::handlers::Binding* BindingOf(std::string_view control,
-                                             borvanto::form::Event event) {
+// The binding of a control for an event, or null; the page names the
+// control by its index in the form description.
+const borvanto::handlers::Binding* BindingOf(int control, borvanto::form::Event event) {
     for (const borvanto::handlers::Binding& b : borvanto::handlers::kBindings) {
-        if (borvanto::form::Form1().controls[b.control].name == control &&
+        if (control >= 0 && b.control == static_cast<std::size_t>(control) &&
             b.handler->event == event)
             return &b;
     }
@@ -65,10 +65,12 @@ EMSCRIPTEN_KEEPALIVE const char* borvanto_form_json() {
     return json.c_str();
 }
 
-// Texts come as UTF-8 with their length (see PageView.cpp), so that a NUL is
-// part of the text and a text of any length fits.
-EMSCRIPTEN_KEEPALIVE void borvanto_click(const char* control, std::size_t length) {
-    const auto* binding = BindingOf({control, length}, borvanto::form::Event::OnClick);
+// Each function here is one of the table of the page's calls
+// (web/page/page-calls.js), declared as it says in PageCalls.h. Texts come as
+// UTF-8 with their length (see PageView.cpp), so that a NUL is part of the
+// text and a text of any length fits.
+EMSCRIPTEN_KEEPALIVE void borvanto_click(int control) {
+    const auto* binding = BindingOf(control, borvanto::form::Event::OnClick);
     if (binding == nullptr) return;
     Invoke([binding] { binding->handler->click(View()); });
 }
@@ -76,17 +78,17 @@ EMSCRIPTEN_KEEPALIVE void borvanto_click(const char* control, std::size_t length
 // Whether the command a control's click runs can run now, by the handler's
 // own test; a control without one is always on. The page asks before it
 // shows a menu and after anything that may change the answer.
-EMSCRIPTEN_KEEPALIVE int borvanto_enabled(const char* control, std::size_t length) {
-    const auto* binding = BindingOf({control, length}, borvanto::form::Event::OnClick);
+EMSCRIPTEN_KEEPALIVE int borvanto_enabled(int control) {
+    const auto* binding = BindingOf(control, borvanto::form::Event::OnClick);
     if (binding == nullptr || binding->handler->enabled == nullptr) return 1;
     bool enabled = false;
     Invoke([&] { enabled = binding->handler->enabled(View()); });
     return enabled ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int borvanto_key_press(const char* control, std::size_t length, int key) {
+EMSCRIPTEN_KEEPALIVE int borvanto_key_press(int control, int key) {
     char typed = static_cast<char>(key);
-    const auto* binding = BindingOf({control, length}, borvanto::form::Event::OnKeyPress);
+    const auto* binding = BindingOf(control, borvanto::form::Event::OnKeyPress);
     if (binding != nullptr) Invoke([&] { binding->handler->keyPress(View(), typed); });
     return static_cast<unsigned char>(typed);
 }
@@ -161,18 +163,18 @@ extern "C" {
 // A text pasted or dropped into a field, Edit11 included: 1 when the module
 // took it (Edit11's column, or an error box), 0 when the field inserts
 // borvanto_pasted_text().
-EMSCRIPTEN_KEEPALIVE int borvanto_paste_field(const char* control, std::size_t controlLength,
-                                              const char* data, std::size_t length) {
-    const std::size_t index = borvanto::Form1ControlIndex({control, controlLength});
+EMSCRIPTEN_KEEPALIVE int borvanto_paste_field(int control, const char* data, std::size_t length) {
     const std::string_view text(data, length);
     bool taken = true;
-    if (index >= borvanto::form::Form1Controls().size()) {
+    if (control < 0 ||
+        static_cast<std::size_t>(control) >= borvanto::form::Form1Controls().size()) {
         PastedText() = text;
         return 0;
     }
     PastedText().clear();
     Invoke([&] {
-        auto inserted = borvanto::handlers::PasteIntoField(View(), index, text);
+        auto inserted =
+            borvanto::handlers::PasteIntoField(View(), static_cast<std::size_t>(control), text);
         taken = !inserted.has_value();
         if (inserted) PastedText() = std::move(*inserted);
     });

@@ -1,6 +1,7 @@
 // The browser page as the handlers see it: every call goes to the page's
 // `formView` object, which holds the controls the page built from the form
-// description.
+// description, through the typed calls the build writes from the table of
+// the page's calls (web/page/page-calls.js).
 #pragma once
 
 #include "FormView.h"

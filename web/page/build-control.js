@@ -45,7 +45,7 @@ export function buildControl(c, parentDesc) {
         'aria-keyshortcuts': 'Control+PageDown Control+PageUp Control+Tab Control+Shift+Tab',
         tabindex: '-1',
       }, c.text);
-      const index = addPage(tab, e);
+      const index = addPage(tab, e, c.index);
       on(tab, 'mousedown', (ev) => {
         if (ev.button !== 0) return;
         ev.preventDefault();
@@ -96,7 +96,7 @@ export function buildControl(c, parentDesc) {
       return null; // the menu is built with the menu bar
   }
   e.id = c.name;
-  addControl(c.name, e);
+  addControl(c, e);
   if (c.font === 'fixed') e.classList.add('fixed');
   if (c.visible === false) e.hidden = true;
   if (c.tabOrder < 0 && (c.class === 'Edit' || c.class === 'Memo' || c.class === 'Button'))
@@ -105,13 +105,13 @@ export function buildControl(c, parentDesc) {
   if ((c.class === 'Memo' || c.class === 'ListBox') && parentDesc.class === 'GroupBox')
     e.setAttribute('aria-labelledby', parentDesc.name + '-caption');
 
-  if (c.event === 'OnClick') on(e, 'click', () => clickCommand(c.name));
+  if (c.event === 'OnClick') on(e, 'click', () => clickCommand(c.index));
   if (c.event === 'OnKeyPress')
     on(e, 'keydown', (ev) => {
       if (ev.key !== 'Enter' || ev.isComposing || ev.altKey || ev.ctrlKey || ev.metaKey) return;
       // Without this, the Enter would also press the OK of a box the handler opens.
       ev.preventDefault();
-      core.keyPress(c.name, 13);
+      core.keyPress(c.index, 13);
     });
   return e;
 }

@@ -34,7 +34,7 @@ export function addCommand(el, desc) {
 }
 
 /** @param {ControlDesc} desc */
-export const commandEnabled = (desc) => desc.event === 'OnClick' && core.enabled(desc.name);
+export const commandEnabled = (desc) => desc.event === 'OnClick' && core.enabled(desc.index);
 
 // Every entry greyed or not as the module answers now.
 export function refreshCommands() {
@@ -51,9 +51,9 @@ export function commandStateChanged() {
 }
 
 // A click handler run; after it, whatever it changed of the commands and the record shows.
-/** @param {string} name */
-export function clickCommand(name) {
-  core.click(name);
+/** @param {number} control */
+export function clickCommand(control) {
+  core.click(control);
   commandStateChanged();
 }
 

@@ -52,7 +52,7 @@ function textPositionAt(e, x, y) {
  */
 export function bindEditTexts(e, c) {
   /** @param {string} text */
-  const take = (text) => core.pasteField(c.name, text);
+  const take = (text) => core.pasteField(c.index, text);
   on(e, 'paste', (ev) => {
     if (e.readOnly || !ev.clipboardData) return;
     const text = ev.clipboardData.getData('text/plain');

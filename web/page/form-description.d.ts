@@ -11,6 +11,8 @@ export interface FontDesc {
 }
 
 export interface ControlDesc {
+  // The control's place in the controls: how the page and the module name it to each other.
+  index: number;
   name: string;
   class: ControlClass;
   parent: string;

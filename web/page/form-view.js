@@ -2,45 +2,51 @@
 // formView, the page as the module sees it: the C++ handlers call these
 // functions to read fields, fill the result boxes, show boxes, change the
 // list, copy and end. This is the only surface the module knows, so the page
-// can change everything behind it without the handlers noticing.
+// can change everything behind it without the handlers noticing. Its
+// functions, their arguments and results are the table's in page-calls.js;
+// a control comes as its index in the description.
 
 import { showBox } from './boxes.js';
 import { setClipboard } from './clipboard.js';
-import { LIST_FIELD, LIST_WARNING, ctl } from './controls.js';
+import { LIST_FIELD, LIST_WARNING, controlAt, ctl } from './controls.js';
 import { endProcess } from './end.js';
 import { list } from './list.js';
 import { printRecord } from './record.js';
-import { activePageName } from './tabs.js';
+import { activePageControl } from './tabs.js';
 
+/** @typedef {HTMLInputElement | HTMLTextAreaElement | null} TextElement */
 // A field's or a result box's element: both hold their text as value.
+/** @param {number} control */
+const textAt = (control) => /** @type {TextElement} */ (controlAt(control));
 /** @param {string} name */
-const textControl = (name) => /** @type {HTMLInputElement | HTMLTextAreaElement | null} */ (ctl(name));
+const textControl = (name) => /** @type {TextElement} */ (ctl(name));
 
-/** @type {Map<string, number>} */
+/** @type {Map<number, number>} */
 const memoLines = new Map();
+/** @satisfies {import('./page-call-types').FormView} */
 export const formView = {
-  /** @param {string} name */
-  fieldText: (name) => {
-    const e = textControl(name);
+  /** @param {number} control */
+  fieldText: (control) => {
+    const e = textAt(control);
     return e && 'value' in e ? e.value : '';
   },
-  /** @param {string} name */
-  clearMemo(name) {
-    const e = textControl(name);
+  /** @param {number} control */
+  clearMemo(control) {
+    const e = textAt(control);
     if (!e) return;
     e.value = '';
-    memoLines.set(name, 0);
+    memoLines.set(control, 0);
   },
   /**
-   * @param {string} name
+   * @param {number} control
    * @param {string} line
    */
-  appendLine(name, line) {
-    const e = textControl(name);
+  appendLine(control, line) {
+    const e = textAt(control);
     if (!e) return;
-    const n = memoLines.get(name) || 0;
+    const n = memoLines.get(control) || 0;
     e.value = n ? e.value + '\n' + line : String(line);
-    memoLines.set(name, n + 1);
+    memoLines.set(control, n + 1);
   },
   /**
    * @param {string} caption
@@ -55,8 +61,7 @@ export const formView = {
   showErrorBox: (caption, text) => showBox(caption, text, 'stop', true),
   endProcess,
   setClipboard,
-  // The shown tab sheet by its name, empty if none.
-  activePageName,
+  activePage: activePageControl,
   printRecord,
   listCount: () => list.items.length,
   /** @param {number} i */
@@ -72,7 +77,10 @@ export const formView = {
   /** @param {number} i */
   listDelete: (i) => list.remove(i),
   listClear: () => list.clear(),
-  field: () => formView.fieldText(LIST_FIELD),
+  field: () => {
+    const e = textControl(LIST_FIELD);
+    return e && 'value' in e ? e.value : '';
+  },
   /** @param {string} text */
   setField(text) {
     const e = textControl(LIST_FIELD);
@@ -81,13 +89,13 @@ export const formView = {
   // Whether the field's whole text, not empty, is selected (a paste then replaces it).
   fieldSelected() {
     const e = textControl(LIST_FIELD);
-    return e && e.value.length > 0 && e.selectionStart === 0 && e.selectionEnd === e.value.length ? 1 : 0;
+    return !!e && e.value.length > 0 && e.selectionStart === 0 && e.selectionEnd === e.value.length;
   },
   selectField() {
     const e = textControl(LIST_FIELD);
     if (e) e.select();
   },
-  /** @param {number} show */
+  /** @param {boolean} show */
   showWarning(show) {
     const e = ctl(LIST_WARNING);
     if (e) e.hidden = !show;

@@ -22,8 +22,8 @@ export const contextMenuOpen = () => !!contextMenu && !contextMenu.hidden;
 export function openContextMenu(at) {
   if (!contextMenu) {
     const menu = make('div', { class: 'popup contextmenu', role: 'menu', 'aria-label': 'Messwerte', hidden: '' });
-    // [text, what it does]: a copy of one value or all (as core.copy names
-    // them), or the clipboard pasted as a column.
+    // [text, what it does]: a copy of one value ('0') or all ('1', core.copy's
+    // all), or the clipboard pasted as a column.
     const entries = [
       ['Wert kopieren', '0'],
       ['Alle Werte kopieren', '1'],
@@ -39,7 +39,7 @@ export function openContextMenu(at) {
       if (item.getAttribute('aria-disabled') === 'true') return;
       closeContextMenu(true);
       if (item.dataset.action === 'paste') pasteOntoListFromClipboard();
-      else core.copy(Number(item.dataset.action));
+      else core.copy(item.dataset.action === '1');
     };
     /** @param {EventTarget | null} target */
     const itemAt = (target) =>
@@ -75,7 +75,7 @@ export function openContextMenu(at) {
   }
   const menu = contextMenu;
   /** @type {HTMLElement[]} */ ([...menu.children]).forEach((item) => {
-    const can = item.dataset.action === 'paste' || core.canCopy(Number(item.dataset.action));
+    const can = item.dataset.action === 'paste' || core.canCopy(item.dataset.action === '1');
     item.setAttribute('aria-disabled', can ? 'false' : 'true');
   });
   if (!at) {

@@ -39,7 +39,7 @@ export function bindList(box) {
     const ctrl = e.ctrlKey || e.metaKey;
     if (ctrl && !e.altKey && !e.shiftKey && (e.key === 'c' || e.key === 'C' || e.key === 'Insert')) {
       e.preventDefault();
-      core.copy(0);
+      core.copy(false);
       return;
     }
     // Firefox gives Shift+Insert on the list no paste event: then the list
@@ -82,7 +82,7 @@ export function bindList(box) {
   });
   // Copy from the browser's own menu while the list has the focus.
   on(box, 'copy', (e) => {
-    withCopyEvent(e, () => core.copy(0));
+    withCopyEvent(e, () => core.copy(false));
     e.preventDefault();
   });
   // A column pasted onto the list, as into its field. The paste event comes

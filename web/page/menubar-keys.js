@@ -83,7 +83,7 @@ export function activateEntry(desc) {
     return;
   }
   leaveMenubar();
-  if (desc.event === 'OnClick') clickCommand(desc.name);
+  if (desc.event === 'OnClick') clickCommand(desc.index);
 }
 
 /** @param {KeyboardEvent} e */

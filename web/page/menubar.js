@@ -61,7 +61,7 @@ function buildEntry(s, key) {
     item.setAttribute('aria-keyshortcuts', ariaShortCut(s.shortCut));
     item.appendChild(make('span', { class: 'menushortcut', 'aria-hidden': 'true' }, shownShortCut(s.shortCut)));
   }
-  addControl(s.name, item);
+  addControl(s, item);
   addCommand(item, s);
   on(item, 'click', () => activateEntry(s));
   on(item, 'mouseover', () => item.focus());
@@ -103,13 +103,13 @@ export function buildMenu(menuDesc, kids) {
     for (const s of subs) {
       if (isSeparator(s)) {
         const line = make('div', { class: 'menuseparator', role: 'separator', id: s.name });
-        addControl(s.name, line);
+        addControl(s, line);
         popup.appendChild(line);
       } else popup.appendChild(/** @type {(typeof entries)[number]} */ (entries.find((x) => x.desc === s)).el);
     }
     wrap.append(top, popup);
     bar.appendChild(wrap);
-    addControl(t.name, top);
+    addControl(t, top);
     addMenu({ top, popup, entries, key: topKeys[index].ch });
 
     on(top, 'mousedown', (e) => {

@@ -12,11 +12,21 @@
 // line break after it.
 
 import { list } from './list.js';
+import { MODULE } from './page-calls.js';
 import { hasEnded, theModule } from './session.js';
 
 /** @typedef {import('./core-module').CoreModule} CoreModule */
 /** @typedef {import('./core-module').CType} CType */
 /** @typedef {import('./form-description').FormDescription} FormDescription */
+/** @typedef {import('./page-call-types').ModuleCall} ModuleCall */
+/**
+ * @template {{ args: readonly unknown[] }} C
+ * @typedef {import('./page-call-types').Args<C>} Args
+ */
+/**
+ * @template {{ result: unknown }} C
+ * @typedef {import('./page-call-types').Result<C>} Result
+ */
 
 // The module while the session runs: every caller has checked hasEnded() and theModule() first.
 const running = () => /** @type {CoreModule} */ (theModule());
@@ -70,19 +80,24 @@ export const fromHeap = (p, n) => {
   return hasEnded() || !Module ? '' : decoder.decode(Module.HEAPU8.subarray(p, p + n));
 };
 
-// noRoom is what the call answers when a text found no room on the heap; the
-// error box has said so then. A 'text' or 'text16' argument is a string, any
-// other a number.
+// Every call is one of the table's (page-calls.js), its arguments converted
+// as the table types them. noRoom is what it answers when a text found no
+// room on the heap (the error box has said so then); once the session has
+// ended it answers as for nothing: 0, false or ''.
 /**
- * @param {string} fn
- * @param {CType} ret
- * @param {('number' | 'text' | 'text16')[]} types
- * @param {(number | string)[]} args
- * @param {number | null} [noRoom]
- * @returns {any}
+ * @template {ModuleCall} N
+ * @param {N} name
+ * @param {Args<(typeof MODULE)[N]>} args
+ * @param {Result<(typeof MODULE)[N]>} [noRoom]
+ * @returns {Result<(typeof MODULE)[N]>}
  */
-function call(fn, ret, types, args, noRoom = ret === 'number' ? 0 : null) {
-  if (hasEnded() || !theModule()) return ret === 'number' ? 0 : null;
+function call(name, args, noRoom) {
+  /** @type {{ readonly args: readonly string[], readonly result: string }} */
+  const spec = MODULE[name];
+  const nothing = /** @type {Result<(typeof MODULE)[N]>} */ (
+    spec.result === 'none' ? undefined : spec.result === 'bool' ? false : spec.result === 'cstring' ? '' : 0
+  );
+  if (hasEnded() || !theModule()) return nothing;
   /** @type {number[]} */
   const held = [];
   try {
@@ -90,68 +105,75 @@ function call(fn, ret, types, args, noRoom = ret === 'number' ? 0 : null) {
     const cTypes = [];
     /** @type {(number | string)[]} */
     const cArgs = [];
-    for (let i = 0; i < types.length; i++) {
-      if (types[i] !== 'text' && types[i] !== 'text16') {
+    spec.args.forEach((type, i) => {
+      const value = /** @type {unknown[]} */ (args)[i];
+      if (type !== 'text' && type !== 'text16') {
         cTypes.push('number');
-        cArgs.push(args[i]);
-        continue;
+        cArgs.push(type === 'bool' ? (value ? 1 : 0) : Number(value));
+        return;
       }
-      const t = types[i] === 'text' ? toHeap(String(args[i])) : toHeap16(String(args[i]));
-      if (!t) {
-        running().ccall('borvanto_out_of_memory', null, [], []);
-        return noRoom;
-      }
+      const t = type === 'text' ? toHeap(String(value)) : toHeap16(String(value));
+      if (!t) throw noRoomFor;
       held.push(t[0]);
       cTypes.push('number', 'number');
       cArgs.push(t[0], t[1]);
-    }
-    return running().ccall(fn, ret, cTypes, cArgs);
+    });
+    const ret = spec.result === 'none' ? null : spec.result === 'cstring' ? 'string' : 'number';
+    const r = running().ccall(/** @type {string} */ (name), ret, cTypes, cArgs);
+    return spec.result === 'bool' ? /** @type {Result<(typeof MODULE)[N]>} */ (r !== 0) : r;
+  } catch (e) {
+    if (e !== noRoomFor) throw e;
+    running().ccall('borvanto_out_of_memory', null, [], []);
+    return noRoom === undefined ? nothing : noRoom;
   } finally {
     const Module = theModule();
     if (Module) for (const p of held) Module._free(p);
     list.flushScroll();
   }
 }
+// What call() throws to itself when a text finds no room on the heap.
+const noRoomFor = {};
+
 export const core = {
   // The window's description (the form and its controls), as the module holds it.
   /** @returns {FormDescription} */
-  formDescription: () => JSON.parse(call('borvanto_form_json', 'string', [], [])),
-  /** @param {string} name */
-  click: (name) => call('borvanto_click', null, ['text'], [name]),
-  /** @param {string} name */
-  enabled: (name) => call('borvanto_enabled', 'number', ['text'], [name]) === 1,
+  formDescription: () => JSON.parse(call('borvanto_form_json', [])),
+  /** @param {number} control */
+  click: (control) => call('borvanto_click', [control]),
+  /** @param {number} control */
+  enabled: (control) => call('borvanto_enabled', [control]),
   // The active page's record as text; empty when it has none.
   record: () => {
-    const length = call('borvanto_record', 'number', [], []);
-    return length ? fromHeap(call('borvanto_record_text', 'number', [], []), length) : '';
+    const length = call('borvanto_record', []);
+    return length ? fromHeap(call('borvanto_record_text', []), length) : '';
   },
   /**
-   * @param {string} name
+   * @param {number} control
    * @param {number} key
    */
-  keyPress: (name, key) => call('borvanto_key_press', 'number', ['text', 'number'], [name, key]),
-  listOpen: () => call('borvanto_list_open', null, [], []),
-  listDelete: () => call('borvanto_list_delete', null, [], []),
-  /** @param {number} all */
-  copy: (all) => call('borvanto_copy', null, ['number'], [all]),
-  /** @param {number} all */
-  canCopy: (all) => call('borvanto_can_copy', 'number', ['number'], [all]),
+  keyPress: (control, key) => call('borvanto_key_press', [control, key]),
+  listOpen: () => call('borvanto_list_open', []),
+  listDelete: () => call('borvanto_list_delete', []),
+  /** @param {boolean} all */
+  copy: (all) => call('borvanto_copy', [all]),
+  /** @param {boolean} all */
+  canCopy: (all) => call('borvanto_can_copy', [all]),
   /** @param {number} code */
-  setDecimalPoint: (code) => call('borvanto_set_decimal_point', null, ['number'], [code]),
+  setDecimalPoint: (code) => call('borvanto_set_decimal_point', [code]),
   // What a field inserts of a pasted or dropped text; null when the module
   // took it, or found no room for it (a paste is then not left to the
   // browser either).
   /**
-   * @param {string} name
+   * @param {number} control
    * @param {string} text
    * @returns {string | null}
    */
-  pasteField: (name, text) =>
-    call('borvanto_paste_field', 'number', ['text', 'text'], [name, text], 1) === 1
+  pasteField: (control, text) =>
+    call('borvanto_paste_field', [control, text], true)
       ? null
-      : fromHeap(call('borvanto_pasted_text', 'number', [], []), call('borvanto_pasted_text_length', 'number', [], [])),
+      : fromHeap(call('borvanto_pasted_text', []), call('borvanto_pasted_text_length', [])),
   /** @param {string} text */
-  pasteList: (text) => call('borvanto_paste_list', null, ['text'], [text]),
+  pasteList: (text) => call('borvanto_paste_list', [text]),
   // The blank-separated word at a position of a text, { begin, end }; null once ended.
   /**
    * @param {string} text
@@ -159,7 +181,7 @@ export const core = {
    * @returns {{ begin: number, end: number } | null}
    */
   blankWord: (text, position) => {
-    const begin = call('borvanto_blank_word', 'number', ['text16', 'number'], [text, position]);
-    return hasEnded() ? null : { begin, end: call('borvanto_blank_word_end', 'number', [], []) };
+    const begin = call('borvanto_blank_word', [text, position]);
+    return hasEnded() ? null : { begin, end: call('borvanto_blank_word_end', []) };
   },
 };

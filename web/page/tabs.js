@@ -7,7 +7,7 @@
 import { commandStateChanged } from './commands.js';
 import { doc } from './dom.js';
 
-/** @type {{ tab: HTMLElement, panel: HTMLElement }[]} */
+/** @type {{ tab: HTMLElement, panel: HTMLElement, control: number }[]} */
 const pages = [];
 let activePage = 0;
 
@@ -15,14 +15,15 @@ let activePage = 0;
 /**
  * @param {HTMLElement} tab
  * @param {HTMLElement} panel
+ * @param {number} control the tab sheet's index in the description
  */
-export function addPage(tab, panel) {
-  pages.push({ tab, panel });
+export function addPage(tab, panel, control) {
+  pages.push({ tab, panel, control });
   return pages.length - 1;
 }
 
-// The shown tab sheet by its name, empty if none.
-export const activePageName = () => (pages.length ? pages[activePage].panel.id : '');
+// The shown tab sheet by its index in the description, -1 if none.
+export const activePageControl = () => (pages.length ? pages[activePage].control : -1);
 
 /**
  * @param {number} i

@@ -1,0 +1,72 @@
+// @ts-check
+// The calls between the page and its module, declared once: each with its
+// arguments and its result. The module's build writes its side from this
+// table (src/wasm/page-calls.mjs: the typed calls PageView makes into
+// formView, the prototypes of the functions PageEntry.cpp exports, the
+// export list), so a call the table does not have, or has otherwise, does not
+// compile; the page's side is typed from it (page-call-types.d.ts), so tsc refuses
+// a formView that differs from it and a call of the module it does not list.
+//
+// The types: 'control' a control by its index in the description's controls
+// (borvanto_form_json), -1 for none; 'int' and 'size' a number; 'bool' true
+// or false (0 or 1 in C); 'text' a string, crossing as UTF-8 with its length
+// on the module's heap; 'text16' a string as UTF-16 code units with their
+// length, for answers that are positions in it; 'pointer' an address on the
+// module's heap; 'cstring' a string ending at a NUL; 'none' no result.
+
+// The page's functions the module's handlers call.
+export const FORM_VIEW = /** @type {const} */ ({
+  fieldText: { args: ['control'], result: 'text' },
+  clearMemo: { args: ['control'], result: 'none' },
+  appendLine: { args: ['control', 'text'], result: 'none' },
+  // caption, text, and the icon: 'stop' or 'information'
+  showBox: { args: ['text', 'text', 'text'], result: 'none' },
+  showErrorBox: { args: ['text', 'text'], result: 'none' },
+  setClipboard: { args: ['text'], result: 'none' },
+  // The tab sheet shown.
+  activePage: { args: [], result: 'control' },
+  printRecord: { args: ['text'], result: 'none' },
+  endProcess: { args: [], result: 'none' },
+  // The list editor: the list of measured values, its field and its warning.
+  listCount: { args: [], result: 'int' },
+  listItem: { args: ['int'], result: 'text' },
+  listSelected: { args: [], result: 'int' },
+  listAppend: { args: ['text'], result: 'none' },
+  listReplace: { args: ['int', 'text'], result: 'none' },
+  listDelete: { args: ['int'], result: 'none' },
+  listClear: { args: [], result: 'none' },
+  field: { args: [], result: 'text' },
+  setField: { args: ['text'], result: 'none' },
+  selectField: { args: [], result: 'none' },
+  fieldSelected: { args: [], result: 'bool' },
+  showWarning: { args: ['bool'], result: 'none' },
+  focusField: { args: [], result: 'none' },
+});
+
+// The module's functions the page calls.
+export const MODULE = /** @type {const} */ ({
+  borvanto_form_json: { args: [], result: 'cstring' },
+  borvanto_click: { args: ['control'], result: 'none' },
+  borvanto_enabled: { args: ['control'], result: 'bool' },
+  // The control and the key's character code: the character the field then takes.
+  borvanto_key_press: { args: ['control', 'int'], result: 'int' },
+  borvanto_list_open: { args: [], result: 'none' },
+  borvanto_list_delete: { args: [], result: 'none' },
+  borvanto_out_of_memory: { args: [], result: 'none' },
+  // Whether all values, or the selected one.
+  borvanto_copy: { args: ['bool'], result: 'none' },
+  borvanto_can_copy: { args: ['bool'], result: 'bool' },
+  borvanto_set_decimal_point: { args: ['int'], result: 'none' },
+  borvanto_decimal_point: { args: [], result: 'int' },
+  // Whether the module took the text; else the field inserts borvanto_pasted_text.
+  borvanto_paste_field: { args: ['control', 'text'], result: 'bool' },
+  borvanto_pasted_text: { args: [], result: 'pointer' },
+  borvanto_pasted_text_length: { args: [], result: 'size' },
+  // The shown page's record: its length, then where it lies.
+  borvanto_record: { args: [], result: 'size' },
+  borvanto_record_text: { args: [], result: 'pointer' },
+  borvanto_paste_list: { args: ['text'], result: 'none' },
+  // The blank-separated word at a position: its start, then its end.
+  borvanto_blank_word: { args: ['text16', 'int'], result: 'int' },
+  borvanto_blank_word_end: { args: [], result: 'int' },
+});
