@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "FuzzChecks.h"
-#include "ListEditor.h"
-#include "MemoryListView.h"
-#include "Unit1Form.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
+#include "form/ListEditor.h"
+#include "form/MemoryListView.h"
+#include "form/Unit1Form.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Errors.h"
 #include "numbers/FloatSettings.h"

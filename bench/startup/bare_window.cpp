@@ -20,9 +20,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "Unit1Form.h"
-#include "platform/FirstShow.h"
-#include "platform/QtText.h"
+#include "form/Unit1Form.h"
+#include "window/platform/FirstShow.h"
+#include "window/platform/QtText.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "Program.h"
-#include "Unit1.h"
-#include "platform/Application.h"
-#include "platform/ListBox.h"
+#include "window/Program.h"
+#include "window/Unit1.h"
+#include "window/platform/Application.h"
+#include "window/platform/ListBox.h"
 
 namespace {
 

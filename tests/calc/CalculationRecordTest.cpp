@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "CalculationRecord.h"
-#include "FormView.h"
-#include "LocalTime.h"
-#include "MemoryListView.h"
-#include "Unit1Form.h"
-#include "Unit1Handlers.h"
 #include "Version.h"
+#include "form/CalculationRecord.h"
+#include "form/FormView.h"
+#include "form/LocalTime.h"
+#include "form/MemoryListView.h"
+#include "form/Unit1Form.h"
+#include "form/Unit1Handlers.h"
 #include "numbers/FloatSettings.h"
 
 namespace borvanto {

@@ -7,11 +7,11 @@
 #include <cfenv>
 
 #include "CalcTestSupport.h"
-#include "ListEditor.h"
-#include "MemoryListView.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
+#include "form/ListEditor.h"
+#include "form/MemoryListView.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Writers.h"

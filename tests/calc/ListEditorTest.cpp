@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "ListContract.h"
-#include "ListEditor.h"
-#include "MemoryListView.h"
+#include "form/ListEditor.h"
+#include "form/MemoryListView.h"
 
 namespace borvanto {
 

@@ -15,10 +15,10 @@
 #include <QTabWidget>
 
 #include "GuiTest.h"
-#include "Unit1.h"
-#include "Unit1Form.h"
-#include "platform/ListBox.h"
-#include "platform/QtText.h"
+#include "form/Unit1Form.h"
+#include "window/Unit1.h"
+#include "window/platform/ListBox.h"
+#include "window/platform/QtText.h"
 
 using borvanto::form::ControlClass;
 using borvanto::form::ControlDesc;

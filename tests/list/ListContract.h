@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ListEditor.h"
+#include "form/ListEditor.h"
 
 namespace borvanto::listcontract {
 

@@ -5,10 +5,10 @@
 
 #include "AnswerLine.h"
 #include "BadRequest.h"
-#include "ListEditor.h"
-#include "MemoryListView.h"
 #include "ReleaseJson.h"
 #include "Requests.h"
+#include "form/ListEditor.h"
+#include "form/MemoryListView.h"
 #include "numbers/Errors.h"
 #include "numbers/FloatSettings.h"
 
