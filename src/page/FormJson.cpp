@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "form/ApplicationTitle.h"
 #include "form/NumberFields.h"
 #include "form/Unit1Form.h"
-#include "window/Program.h"
 
 namespace borvanto::wasm {
 

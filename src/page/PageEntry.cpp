@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "form/ApplicationTitle.h"
 #include "form/ErrorBoxText.h"
 #include "form/FieldTexts.h"
 #include "form/Unit1Handlers.h"
@@ -18,7 +19,6 @@
 #include "numbers/FloatSettings.h"
 #include "page/FormJson.h"
 #include "page/PageView.h"
-#include "window/Program.h"
 
 namespace {
 

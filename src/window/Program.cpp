@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include "form/ApplicationTitle.h"
 #include "window/platform/Application.h"
 #include "window/platform/QtTranslations.h"
 

@@ -9,10 +9,6 @@ namespace platform {
 class Application;
 }
 
-// The program's established caption, "Qarvel Borvanto" with its small v,
-// kept as it is: it is not to be corrected.
-inline constexpr const char* kApplicationTitle = "Qarvel Borvanto";
-
 void SetUpApplication(platform::Application& application);
 
 }  // namespace borvanto
