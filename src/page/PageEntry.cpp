@@ -5,18 +5,16 @@
 #include <emscripten.h>
 
 #include <cstddef>
-#include <exception>
 #include <new>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "form/ApplicationTitle.h"
-#include "form/ErrorBoxText.h"
 #include "form/FieldTexts.h"
+#include "form/RunHandler.h"
 #include "form/Unit1Handlers.h"
 #include "numbers/DecimalPoint.h"
-#include "numbers/FloatSettings.h"
 #include "page/FormJson.h"
 #include "page/PageView.h"
 
@@ -27,21 +25,13 @@ borvanto::wasm::PageView& View() {
     return view;
 }
 
-// Runs one event handler as the desktop's application object does.
+// Runs one event handler as every front end does (RunHandler): an error
+// ends in the page's error box.
 template <class Handler>
 void Invoke(Handler&& handler) noexcept {
-    try {
-        handler();
-    } catch (...) {
-        borvanto::ResetFloatingPoint();
-        try {
-            borvanto::wasm::ShowPageErrorBox(
-                borvanto::kApplicationTitle,
-                borvanto::ErrorBoxText(borvanto::ErrorMessage(std::current_exception())));
-        } catch (...) {
-            // Nothing more can be reported if even the box fails.
-        }
-    }
+    borvanto::RunHandler(std::forward<Handler>(handler), [](const std::string& text) {
+        borvanto::wasm::ShowPageErrorBox(borvanto::kApplicationTitle, text);
+    });
 }
 
 // The binding of the control the page names (its element's id, which is

@@ -9,8 +9,6 @@
 #include <QWidget>
 #include <clocale>
 
-#include "form/ErrorBoxText.h"
-#include "numbers/FloatSettings.h"
 #include "window/platform/ErrorBox.h"
 #include "window/platform/Fonts.h"
 #include "window/platform/GroupBoxStyle.h"
@@ -70,13 +68,8 @@ void Application::SetMainWindow(QWidget* window) {
     window->installEventFilter(new MainWindowCloseFilter(window));
 }
 
-void Application::ReportError(std::exception_ptr error) noexcept {
-    ResetFloatingPoint();
-    try {
-        ShowErrorBox(QString::fromStdString(ErrorBoxText(ErrorMessage(error))));
-    } catch (...) {
-        // Nothing more can be reported if even the box fails (out of memory).
-    }
+void Application::ShowErrorBoxText(const std::string& text) {
+    ShowErrorBox(QString::fromStdString(text));
 }
 
 }  // namespace borvanto::platform

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QString>
-#include <exception>
+#include <string>
 #include <utility>
+
+#include "form/RunHandler.h"
 
 namespace borvanto::platform {
 
@@ -20,19 +22,16 @@ class Application : public QApplication {
     // without an owner are still open (their loops end with it).
     void SetMainWindow(QWidget* window);
 
-    // Runs one event handler. No exception may unwind through Qt's event
-    // loop, so every error stops here: the floating-point state is reset, the
-    // error box is shown, and the program goes on with the next user action.
+    // Runs one event handler as every front end does (RunHandler): no
+    // exception may unwind through Qt's event loop, so an error ends in the
+    // error box.
     template <class Handler>
     static void Invoke(Handler&& handler) noexcept {
-        try {
-            std::forward<Handler>(handler)();
-        } catch (...) {
-            ReportError(std::current_exception());
-        }
+        RunHandler(std::forward<Handler>(handler), ShowErrorBoxText);
     }
 
-    static void ReportError(std::exception_ptr error) noexcept;
+  private:
+    static void ShowErrorBoxText(const std::string& text);
 };
 
 }  // namespace borvanto::platform
