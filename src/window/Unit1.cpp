@@ -135,22 +135,9 @@ borvanto::ListEditState& Unit1ListState() {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     namespace handlers = borvanto::handlers;
-    std::vector<borvanto::platform::EventBinding> bindings;
-    for (const handlers::Binding& b : handlers::kBindings) {
-        if (const handlers::ClickHandler click = b.handler->click) {
-            borvanto::platform::EnabledTest enabled;
-            if (const handlers::EnabledTest test = b.handler->enabled) {
-                enabled = [this, test] { return test(*view_); };
-            }
-            bindings.push_back(
-                {b.control, [this, click](QObject*) { click(*view_); }, {}, std::move(enabled)});
-        } else {
-            const handlers::KeyPressHandler keyPress = b.handler->keyPress;
-            bindings.push_back(
-                {b.control, {}, [this, keyPress](QObject*, char& key) { keyPress(*view_, key); }});
-        }
-    }
-    Controls controls = borvanto::platform::LoadForm(this, borvanto::form::Form1(), bindings);
+    Controls controls =
+        borvanto::platform::LoadForm(this, borvanto::form::Form1(), handlers::kBindings,
+                                     [this]() -> borvanto::FormView& { return *view_; });
     PageControl1 = Get<QTabWidget>(controls, ref::PageControl1);
     Edit1 = Get<QLineEdit>(controls, ref::Edit1);
     Memo1 = Get<QPlainTextEdit>(controls, ref::Memo1);

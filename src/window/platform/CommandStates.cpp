@@ -9,8 +9,8 @@ CommandStates::CommandStates(QMainWindow* window) : QObject(window) {
     setObjectName(QStringLiteral("CommandStates"));
 }
 
-void CommandStates::Add(QAction* command, EnabledTest test) {
-    commands_.emplace_back(command, std::move(test));
+void CommandStates::Add(QAction* command, std::function<bool()> enabled) {
+    commands_.emplace_back(command, std::move(enabled));
 }
 
 void CommandStates::Refresh() const {

@@ -16,18 +16,17 @@ class QMainWindow;
 
 namespace borvanto::platform {
 
-using EnabledTest = std::function<bool()>;
-
 class CommandStates : public QObject {
   public:
     explicit CommandStates(QMainWindow* window);
 
-    void Add(QAction* command, EnabledTest test);
+    // `enabled` says whether the command can run now.
+    void Add(QAction* command, std::function<bool()> enabled);
     // Every command's state from its test now.
     void Refresh() const;
 
   private:
-    std::vector<std::pair<QAction*, EnabledTest>> commands_;
+    std::vector<std::pair<QAction*, std::function<bool()>>> commands_;
 };
 
 // The window's command states refreshed; nothing if it has none.

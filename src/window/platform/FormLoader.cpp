@@ -27,6 +27,7 @@
 #include "window/platform/EnterPressesButton.h"
 #include "window/platform/Fonts.h"
 #include "window/platform/FrameOnTop.h"
+#include "window/platform/KeyPress.h"
 #include "window/platform/ListBox.h"
 #include "window/platform/QtText.h"
 
@@ -55,11 +56,12 @@ QString SpokenName(QString caption) {
 class Loader {
   public:
     Loader(QMainWindow* window, const form::ResolvedForm& form,
-           std::span<const EventBinding> bindings)
+           std::span<const handlers::Binding> bindings, std::function<FormView&()> view)
         : window_(window),
           form_(form),
           props_(form.properties),
           bindings_(bindings),
+          view_(std::move(view)),
           objects_(form.controls.size(), nullptr),
           layouts_(form.controls.size(), nullptr) {}
 
@@ -70,7 +72,7 @@ class Loader {
         states_ = new CommandStates(window_);
         for (std::size_t i = 0; i < form_.controls.size(); ++i) Create(i);
         CreateMenus();
-        for (const EventBinding& b : bindings_) Bind(b);
+        for (const handlers::Binding& b : bindings_) Bind(b);
         NameFields();
         ChainTabOrder();
         if (pages_ != nullptr) {
@@ -259,23 +261,29 @@ class Loader {
         return captions;
     }
 
-    void Bind(const EventBinding& b) {
+    void Bind(const handlers::Binding& b) {
         QObject* sender = objects_[b.control];
-        if (b.keyPress) {
-            OnKeyPress(sender, b.keyPress);
+        const handlers::Handler& handler = *b.handler;
+        if (handler.keyPress != nullptr) {
+            OnKeyPress(sender, [view = view_, keyPress = handler.keyPress](char& key) {
+                keyPress(view(), key);
+            });
             return;
         }
         // A handler may change what the commands' tests say (a calculation
         // makes a record), also when it ends with an error.
-        auto run = [sender, handler = b.click, states = states_] {
-            Application::Invoke([&] { handler(sender); });
+        auto run = [view = view_, click = handler.click, states = states_] {
+            Application::Invoke([&] { click(view()); });
             states->Refresh();
         };
         if (auto* button = qobject_cast<QPushButton*>(sender)) {
             QObject::connect(button, &QPushButton::clicked, button, run);
         } else if (auto* action = qobject_cast<QAction*>(sender)) {
             QObject::connect(action, &QAction::triggered, action, run);
-            if (b.enabled) states_->Add(action, b.enabled);
+            if (handler.enabled != nullptr) {
+                states_->Add(action,
+                             [view = view_, enabled = handler.enabled] { return enabled(view()); });
+            }
         } else {
             qFatal("form description: %s has no OnClick",
                    std::string(form_.controls[b.control].name).c_str());
@@ -387,7 +395,8 @@ class Loader {
     QMainWindow* window_;
     const form::ResolvedForm& form_;
     const form::FormProperties& props_;
-    std::span<const EventBinding> bindings_;
+    std::span<const handlers::Binding> bindings_;
+    std::function<FormView&()> view_;
     Controls objects_;
     std::vector<AnchorLayout*> layouts_;  // of tab sheets and group boxes
     QTabWidget* pages_ = nullptr;
@@ -398,8 +407,8 @@ class Loader {
 }  // namespace
 
 Controls LoadForm(QMainWindow* window, const form::ResolvedForm& form,
-                  std::span<const EventBinding> bindings) {
-    return Loader(window, form, bindings).Load();
+                  std::span<const handlers::Binding> bindings, std::function<FormView&()> view) {
+    return Loader(window, form, bindings, std::move(view)).Load();
 }
 
 }  // namespace borvanto::platform

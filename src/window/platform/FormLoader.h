@@ -9,33 +9,25 @@
 #include <span>
 #include <vector>
 
+#include "form/FormView.h"
 #include "form/ResolvedForm.h"
-#include "window/platform/CommandStates.h"
-#include "window/platform/KeyPress.h"
+#include "form/Unit1Handlers.h"
 
 class QMainWindow;
 class QObject;
 
 namespace borvanto::platform {
 
-using ClickHandler = std::function<void(QObject* sender)>;
-
-// A control's event and its handler: an OnClick binding holds click, an
-// OnKeyPress binding keyPress. A menu command may hold an enabled test: it is
-// off whenever the test says no (see CommandStates).
-struct EventBinding {
-    std::size_t control;  // the control's index in the description
-    ClickHandler click;
-    KeyPressHandler keyPress;
-    EnabledTest enabled = {};  // empty: always on
-};
-
 // Every created control and menu item, at its index in the description: a
 // widget, a QMenu for a menu, a QAction for a command, the menu bar for the
 // main menu.
 using Controls = std::vector<QObject*>;
 
+// Each binding's handler runs on the view that `view` gives when the event
+// comes (the window makes its view from the controls this returns). A menu
+// command whose handler has an enabled test is off whenever the test says no
+// (see CommandStates).
 Controls LoadForm(QMainWindow* window, const form::ResolvedForm& form,
-                  std::span<const EventBinding> bindings);
+                  std::span<const handlers::Binding> bindings, std::function<FormView&()> view);
 
 }  // namespace borvanto::platform

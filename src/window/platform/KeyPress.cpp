@@ -35,20 +35,20 @@ char TypedCharacter(const QKeyEvent& e) {
 
 class KeyPressFilter : public QObject {
   public:
-    KeyPressFilter(QObject* control, KeyPressHandler handler)
-        : QObject(control), handler_(std::move(handler)) {}
+    KeyPressFilter(QObject* control, std::function<void(char& key)> seeTyped)
+        : QObject(control), seeTyped_(std::move(seeTyped)) {}
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         char key = TypedCharacter(*static_cast<QKeyEvent*>(event));
         if (key == 0) return false;
-        Application::Invoke([&] { handler_(watched, key); });
+        Application::Invoke([&] { seeTyped_(key); });
         return key == 0;
     }
 
   private:
-    KeyPressHandler handler_;
+    std::function<void(char& key)> seeTyped_;
 };
 
 // The keypad's decimal key, known by the keypad modifier: its character is
@@ -91,8 +91,8 @@ void KeypadDecimalTypes(QObject* control, char typed) {
     control->installEventFilter(new KeypadDecimalFilter(control, typed));
 }
 
-void OnKeyPress(QObject* control, KeyPressHandler handler) {
-    control->installEventFilter(new KeyPressFilter(control, std::move(handler)));
+void OnKeyPress(QObject* control, std::function<void(char& key)> seeTyped) {
+    control->installEventFilter(new KeyPressFilter(control, std::move(seeTyped)));
 }
 
 }  // namespace borvanto::platform

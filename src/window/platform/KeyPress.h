@@ -9,11 +9,10 @@ class QObject;
 
 namespace borvanto::platform {
 
-// handler(sender, key) sees each typed character (Enter as 13, Escape as 27,
-// Backspace as 8); setting key to 0 swallows it.
-using KeyPressHandler = std::function<void(QObject* sender, char& key)>;
-
-void OnKeyPress(QObject* control, KeyPressHandler handler);
+// seeTyped(key) sees each character typed in the control (Enter as 13,
+// Escape as 27, Backspace as 8) as an event handler (Application::Invoke);
+// setting key to 0 swallows it.
+void OnKeyPress(QObject* control, std::function<void(char& key)> seeTyped);
 
 // The keypad's decimal key types `typed` in the control, to the control and
 // to its other key handlers alike; the comma or point keys of the main
