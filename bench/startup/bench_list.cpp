@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <memory>
 
+#include "form/Unit1Handlers.h"
 #include "window/Program.h"
 #include "window/Unit1.h"
 #include "window/platform/Application.h"
@@ -34,7 +35,7 @@ void Click(const TForm1& form, const char* button) {
 
 // A shown window on page 3 whose list holds `length` values.
 std::unique_ptr<TForm1> FormWithList(int length) {
-    Unit1ListState() = {};
+    borvanto::handlers::ListState() = {};
     auto form = std::make_unique<TForm1>();
     form->PageControl1->setCurrentIndex(2);
     form->show();

@@ -59,7 +59,8 @@ void CopyAllListValues(FormView& form);
 bool CanCopyListValue(FormView& form);
 bool CanCopyAllListValues(FormView& form);
 
-// The list editor's unit-level state (Editing, EditIndex).
+// The list editor's unit-level state (Editing, EditIndex); tests start from
+// a known state through it.
 ListEditState& ListState();
 
 using ClickHandler = void (*)(FormView&);

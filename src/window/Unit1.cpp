@@ -129,10 +129,6 @@ class WindowView final : public borvanto::FormView {
 
 }  // namespace
 
-borvanto::ListEditState& Unit1ListState() {
-    return borvanto::handlers::ListState();
-}
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     namespace handlers = borvanto::handlers;
     Controls controls =

@@ -57,7 +57,3 @@ class TForm1 : public QMainWindow {
 };
 
 extern TForm1* Form1;
-
-// The list editor's unit-level state (Editing, EditIndex); tests start from
-// a known state through it.
-borvanto::ListEditState& Unit1ListState();
