@@ -31,7 +31,7 @@ namespace {
 using borvanto::form::ControlClass;
 namespace ref = borvanto::form::ref;
 using borvanto::platform::Controls;
-using borvanto::platform::Q;
+using borvanto::platform::ToQString;
 
 // A created control by its reference; the loader makes every control of the
 // description at its index, of the class the reference checked.
@@ -62,17 +62,17 @@ class ListBoxView final : public borvanto::ListView {
     int Selected() const override { return p_.list->Selected(); }
     // The value just stored stays in sight, however long the list.
     void Append(const std::string& text) override {
-        p_.list->Append(Q(text));
+        p_.list->Append(ToQString(text));
         p_.list->ShowItem(p_.list->Count() - 1);
     }
     void Replace(int index, const std::string& text) override {
-        p_.list->Replace(index, Q(text));
+        p_.list->Replace(index, ToQString(text));
         p_.list->ShowItem(index);
     }
     void Delete(int index) override { p_.list->Delete(index); }
     void Clear() override { p_.list->Clear(); }
     std::string Field() const override { return p_.field->text().toStdString(); }
-    void SetField(const std::string& text) override { p_.field->setText(Q(text)); }
+    void SetField(const std::string& text) override { p_.field->setText(ToQString(text)); }
     void SelectField() override { p_.field->selectAll(); }
     bool FieldSelected() const override {
         return p_.field->hasSelectedText() && p_.field->selectedText() == p_.field->text();
@@ -97,14 +97,14 @@ class WindowView final : public borvanto::FormView {
         Get<QPlainTextEdit>(controls_, memo)->clear();
     }
     void AppendLine(borvanto::form::MemoRef memo, const std::string& line) override {
-        Get<QPlainTextEdit>(controls_, memo)->appendPlainText(Q(line));
+        Get<QPlainTextEdit>(controls_, memo)->appendPlainText(ToQString(line));
     }
     void ShowBox(std::string_view caption, const std::string& text,
                  borvanto::BoxIcon icon) override {
-        borvanto::platform::ShowOwnerlessBox(Q(caption), Q(text), icon);
+        borvanto::platform::ShowOwnerlessBox(ToQString(caption), ToQString(text), icon);
     }
     void SetClipboard(const std::string& text) override {
-        QGuiApplication::clipboard()->setText(Q(text));
+        QGuiApplication::clipboard()->setText(ToQString(text));
     }
     std::size_t ActivePage() const override {
         const QWidget* shown = Get<QTabWidget>(controls_, ref::PageControl1)->currentWidget();
@@ -115,7 +115,7 @@ class WindowView final : public borvanto::FormView {
     }
     void PrintRecord(const std::string& text) override {
         borvanto::platform::PrintRecordWithDialog(
-            window_, Q(text),
+            window_, ToQString(text),
             borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
     }
     void EndProcess() override { borvanto::platform::ExitProcess(0); }

@@ -75,7 +75,7 @@ class PagesTest : public QObject, guitest::FormFixture {
     QStringList CoreLines(const borvanto::FieldTable<FieldsOfPage, N>& table, Calculate calculate,
                           QString* error) {
         const FieldsOfPage f = borvanto::ReadFields(table, [this](std::string_view name) {
-            return Get<QLineEdit>(borvanto::platform::Q(name))->text().toStdString();
+            return Get<QLineEdit>(borvanto::platform::ToQString(name))->text().toStdString();
         });
         std::vector<std::string> lines;
         try {

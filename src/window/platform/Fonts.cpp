@@ -77,7 +77,7 @@ void UseNamedFaces() {
 }
 
 QFont MakeFont(const form::FontDesc& desc) {
-    QFont font = WithDesignedWidths(QFont(Face(Q(desc.name))));
+    QFont font = WithDesignedWidths(QFont(Face(ToQString(desc.name))));
     font.setPixelSize(std::abs(desc.height));
     // The design lays out a fixed-pitch font on a grid of whole pixels per
     // character (7 for a 12-pixel face at 96 dpi). Unhinted faces advance by

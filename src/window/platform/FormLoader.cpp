@@ -66,8 +66,8 @@ class Loader {
           layouts_(form.controls.size(), nullptr) {}
 
     Controls Load() {
-        window_->setObjectName(Q(props_.name));
-        window_->setWindowTitle(Q(props_.caption));
+        window_->setObjectName(ToQString(props_.name));
+        window_->setWindowTitle(ToQString(props_.caption));
         window_->setFont(MakeFont(props_.font));
         states_ = new CommandStates(window_);
         for (std::size_t i = 0; i < form_.controls.size(); ++i) Create(i);
@@ -113,12 +113,12 @@ class Loader {
             }
             case ControlClass::TabSheet: {
                 w = new QWidget;
-                qobject_cast<QTabWidget*>(parent)->addTab(w, Q(c.text));
+                qobject_cast<QTabWidget*>(parent)->addTab(w, ToQString(c.text));
                 layouts_[index] = new AnchorLayout(w, {c.width, c.height});
                 break;
             }
             case ControlClass::GroupBox: {
-                w = new QGroupBox(Q(c.text), parent);
+                w = new QGroupBox(ToQString(c.text), parent);
                 layouts_[index] = new AnchorLayout(w, {c.width, c.height});
                 break;
             }
@@ -126,7 +126,7 @@ class Loader {
                 w = CreateLabel(c, parent);
                 break;
             case ControlClass::Edit: {
-                auto* edit = new QLineEdit(Q(c.text), parent);
+                auto* edit = new QLineEdit(ToQString(c.text), parent);
                 // No length limit: a pasted text reaches the validity test whole.
                 edit->setMaxLength(std::numeric_limits<int>::max());
                 w = edit;
@@ -139,7 +139,7 @@ class Loader {
                 w = CreateListBox(c, parent);
                 break;
             case ControlClass::Button: {
-                auto* button = new QPushButton(Q(c.text), parent);
+                auto* button = new QPushButton(ToQString(c.text), parent);
                 button->setAutoDefault(false);
                 EnterPressesButton(button);
                 w = button;
@@ -149,7 +149,7 @@ class Loader {
             case ControlClass::MenuItem:
                 return;  // after the controls, see CreateMenus
         }
-        w->setObjectName(Q(c.name));
+        w->setObjectName(ToQString(c.name));
         if (c.font == form::FontKind::Fixed) w->setFont(FixedFont());
         if (!c.visible) w->setVisible(false);
         if (AnchorLayout* layout = parentIndex == kNoControl ? nullptr : layouts_[parentIndex]) {
@@ -161,7 +161,7 @@ class Loader {
     }
 
     QWidget* CreateLabel(const ControlDesc& c, QWidget* parent) {
-        auto* label = new QLabel(Q(c.text), parent);
+        auto* label = new QLabel(ToQString(c.text), parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (c.colour == form::Colour::Red) {
@@ -211,13 +211,13 @@ class Loader {
     void CreateMenus() {
         if (form_.menu == kNoControl) return;
         QMenuBar* menuBar = window_->menuBar();
-        menuBar->setObjectName(Q(props_.menu));
+        menuBar->setObjectName(ToQString(props_.menu));
         objects_[form_.menu] = menuBar;
         const auto menus = Children(form_.menu);
         const QStringList captions = WithAutoHotkeys(Captions(menus));
         for (size_t i = 0; i < menus.size(); ++i) {
             QMenu* menu = menuBar->addMenu(captions[static_cast<qsizetype>(i)]);
-            menu->setObjectName(Q(form_.controls[menus[i]].name));
+            menu->setObjectName(ToQString(form_.controls[menus[i]].name));
             objects_[menus[i]] = menu;
             // The commands are seen as they are now, not as they were.
             QObject::connect(menu, &QMenu::aboutToShow, states_,
@@ -230,11 +230,11 @@ class Loader {
                 QAction* action = form::IsMenuSeparator(item)
                                       ? menu->addSeparator()
                                       : menu->addAction(itemCaptions[static_cast<qsizetype>(k)]);
-                action->setObjectName(Q(item.name));
+                action->setObjectName(ToQString(item.name));
                 if (!item.shortCut.empty()) {
                     // Shown in the menu in the program's language ("Strg+P").
-                    action->setShortcut(
-                        QKeySequence::fromString(Q(item.shortCut), QKeySequence::PortableText));
+                    action->setShortcut(QKeySequence::fromString(ToQString(item.shortCut),
+                                                                 QKeySequence::PortableText));
                 }
                 objects_[items[k]] = action;
             }
@@ -256,7 +256,7 @@ class Loader {
         QStringList captions;
         for (const std::size_t i : items) {
             const ControlDesc& item = form_.controls[i];
-            captions.append(form::IsMenuSeparator(item) ? QString() : Q(item.text));
+            captions.append(form::IsMenuSeparator(item) ? QString() : ToQString(item.text));
         }
         return captions;
     }

@@ -6,7 +6,7 @@
 
 namespace borvanto::platform {
 
-inline QString Q(std::string_view s) {
+inline QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
