@@ -13,7 +13,8 @@ namespace {
 using nlohmann::json;
 using namespace borvanto::form;
 
-std::string S(std::string_view text) {
+// The description's texts are views; the JSON values hold strings of their own.
+std::string ToStdString(std::string_view text) {
     return std::string(text);
 }
 
@@ -65,19 +66,19 @@ json Anchors(unsigned anchors) {
 }
 
 json Font(const FontDesc& font) {
-    return {{"name", S(font.name)}, {"height", font.height}};
+    return {{"name", ToStdString(font.name)}, {"height", font.height}};
 }
 
 json Control(const ControlDesc& c, std::size_t index) {
     return {
-        {"name", S(c.name)},
+        {"name", ToStdString(c.name)},
         {"class", ClassName(c.cls)},
-        {"parent", S(c.parent)},
+        {"parent", ToStdString(c.parent)},
         {"left", c.left},
         {"top", c.top},
         {"width", c.width},
         {"height", c.height},
-        {"text", S(c.text)},
+        {"text", ToStdString(c.text)},
         {"tabOrder", c.tabOrder},
         {"anchors", Anchors(c.anchors)},
         {"font", c.font == FontKind::Fixed ? "fixed" : "parent"},
@@ -87,10 +88,10 @@ json Control(const ControlDesc& c, std::size_t index) {
         {"scrollBars", c.scrollBars == ScrollBars::Both ? "both" : "none"},
         {"align", c.align == Align::Client ? "client" : "none"},
         {"itemHeight", c.itemHeight},
-        {"focusControl", S(c.focusControl)},
+        {"focusControl", ToStdString(c.focusControl)},
         {"event", EventName(c.event)},
-        {"handler", S(c.handler)},
-        {"shortCut", S(c.shortCut)},
+        {"handler", ToStdString(c.handler)},
+        {"shortCut", ToStdString(c.shortCut)},
         // A menu item that is a line between commands, not a command.
         {"separator", IsMenuSeparator(c)},
         // What the keypad's decimal key types in a number field whatever the
@@ -109,8 +110,8 @@ std::string FormJson() {
     const json form = {
         {"form",
          {
-             {"name", S(f.name)},
-             {"caption", S(f.caption)},
+             {"name", ToStdString(f.name)},
+             {"caption", ToStdString(f.caption)},
              {"title", kApplicationTitle},
              {"width", f.width},
              {"height", f.height},
@@ -120,8 +121,8 @@ std::string FormJson() {
              {"pageHeight", f.pageHeight},
              {"font", Font(f.font)},
              {"fixedFont", Font(f.fixedFont)},
-             {"menu", S(f.menu)},
-             {"activePage", S(f.activePage)},
+             {"menu", ToStdString(f.menu)},
+             {"activePage", ToStdString(f.activePage)},
          }},
         {"controls", controls},
     };
