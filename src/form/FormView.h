@@ -37,7 +37,7 @@ class FormView {
     // Ends the program at once with exit code 0; nothing is saved or closed.
     virtual void EndProcess() = 0;
     // ListBox1, Edit11 and Label18, as the list editor sees them.
-    virtual ListView& List() = 0;
+    virtual ListEditorView& List() = 0;
 };
 
 }  // namespace borvanto

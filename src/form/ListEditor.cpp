@@ -8,7 +8,7 @@ namespace borvanto {
 namespace {
 
 // A value Enter takes: it completes a running edit or is added at the end.
-void Store(ListView& view, ListEditState& state, const std::string& text) {
+void Store(ListEditorView& view, ListEditState& state, const std::string& text) {
     const bool wasEditing = state.Editing;
     state.Editing = false;
     if (wasEditing) {
@@ -20,7 +20,7 @@ void Store(ListView& view, ListEditState& state, const std::string& text) {
 
 }  // namespace
 
-void ListEnter(ListView& view, ListEditState& state) {
+void ListEnter(ListEditorView& view, ListEditState& state) {
     EnsureFloatSettings();
     view.ShowWarning(false);
     const std::string text = view.Field();
@@ -33,7 +33,7 @@ void ListEnter(ListView& view, ListEditState& state) {
     view.FocusField();
 }
 
-void ListEdit(ListView& view, ListEditState& state) {
+void ListEdit(ListEditorView& view, ListEditState& state) {
     const int selected = view.Selected();
     if (selected < 0) return;
     state.Editing = true;
@@ -41,7 +41,7 @@ void ListEdit(ListView& view, ListEditState& state) {
     state.EditIndex = selected;
 }
 
-void ListDelete(ListView& view, ListEditState& state) {
+void ListDelete(ListEditorView& view, ListEditState& state) {
     const int selected = view.Selected();
     if (selected < 0) return;
     view.Delete(selected);
@@ -56,25 +56,25 @@ void ListDelete(ListView& view, ListEditState& state) {
     }
 }
 
-void ListClear(ListView& view, ListEditState& state) {
+void ListClear(ListEditorView& view, ListEditState& state) {
     view.Clear();
     state.Editing = false;
 }
 
-void ListOpenItem(ListView& view, ListEditState& state) {
+void ListOpenItem(ListEditorView& view, ListEditState& state) {
     if (view.Selected() < 0) return;
     ListEdit(view, state);
     view.FocusField();
     view.SelectField();
 }
 
-std::optional<std::string> SelectedItemText(const ListView& view) {
+std::optional<std::string> SelectedItemText(const ListEditorView& view) {
     const int selected = view.Selected();
     if (selected < 0) return std::nullopt;
     return view.Item(selected);
 }
 
-std::string AllItemsText(const ListView& view) {
+std::string AllItemsText(const ListEditorView& view) {
     std::string text;
     for (int i = 0; i < view.Count(); ++i) {
         text += view.Item(i);
@@ -104,7 +104,7 @@ std::vector<std::string> ColumnLines(std::string_view text) {
     return lines;
 }
 
-void ListPasteColumn(ListView& view, ListEditState& state, std::string_view text) {
+void ListPasteColumn(ListEditorView& view, ListEditState& state, std::string_view text) {
     EnsureFloatSettings();
     const std::vector<std::string> lines = ColumnLines(text);
     if (lines.empty()) return;

@@ -15,9 +15,9 @@
 namespace borvanto {
 
 // What the editor needs of the list, the field and the warning label.
-class ListView {
+class ListEditorView {
   public:
-    virtual ~ListView() = default;
+    virtual ~ListEditorView() = default;
     virtual int Count() const = 0;
     virtual std::string Item(int index) const = 0;
     virtual int Selected() const = 0;  // -1 when none
@@ -44,24 +44,24 @@ struct ListEditState {
 
 // Enter in the field. A refused value shows the warning; an EOverflow from the
 // validity test propagates with nothing changed but the warning hidden.
-void ListEnter(ListView& view, ListEditState& state);
+void ListEnter(ListEditorView& view, ListEditState& state);
 // "Bearbeiten"
-void ListEdit(ListView& view, ListEditState& state);
+void ListEdit(ListEditorView& view, ListEditState& state);
 // "Löschen": an item deleted before the edited one moves EditIndex down; the
 // edited item itself ends the editing state, so an edit never lands elsewhere.
-void ListDelete(ListView& view, ListEditState& state);
+void ListDelete(ListEditorView& view, ListEditState& state);
 // "Alles löschen": ends the editing state.
-void ListClear(ListView& view, ListEditState& state);
+void ListClear(ListEditorView& view, ListEditState& state);
 // Enter or a double-click on an item: "Bearbeiten", then the field takes the
 // focus with the value selected, so that typing replaces it and Enter stores
 // it. Nothing happens without a selected item.
-void ListOpenItem(ListView& view, ListEditState& state);
+void ListOpenItem(ListEditorView& view, ListEditState& state);
 
 // What "Wert kopieren" copies: the selected item, or nothing.
-std::optional<std::string> SelectedItemText(const ListView& view);
+std::optional<std::string> SelectedItemText(const ListEditorView& view);
 // What "Alle Werte kopieren" copies: every item, one a line in list order,
 // each line ending in a line break, as a spreadsheet column is copied.
-std::string AllItemsText(const ListView& view);
+std::string AllItemsText(const ListEditorView& view);
 
 // Whether a pasted text is a column of values: it holds a line break (LF,
 // CR LF or CR). A text without one is pasted into the field as it stands.
@@ -77,6 +77,6 @@ std::vector<std::string> ColumnLines(std::string_view text);
 // field holds the first refused line, selected, and the warning shows. An EOverflow from the test
 // propagates with the overflowing line selected in the field, the warning hidden and the list
 // unchanged.
-void ListPasteColumn(ListView& view, ListEditState& state, std::string_view text);
+void ListPasteColumn(ListEditorView& view, ListEditState& state, std::string_view text);
 
 }  // namespace borvanto

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "form/FormView.h"
-#include "form/MemoryListView.h"
+#include "form/MemoryListEditorView.h"
 #include "form/Unit1Form.h"
 
 namespace borvanto {
@@ -46,7 +46,7 @@ class MemoryFormView final : public FormView {
     void PrintRecord(const std::string& text) override { printed.push_back(text); }
     LocalTime Now() const override { return now; }
     void EndProcess() override { ended = true; }
-    ListView& List() override { return list; }
+    ListEditorView& List() override { return list; }
 
     void SetField(form::FieldRef field, std::string text) {
         fields[field.Index()] = std::move(text);
@@ -66,7 +66,7 @@ class MemoryFormView final : public FormView {
     std::size_t page = form::Form1().activePage;  // the page shown, by its index in Form1
     LocalTime now;                                // the time a calculation is recorded with
     bool ended = false;                           // EndProcess was called
-    MemoryListView list;
+    MemoryListEditorView list;
 };
 
 }  // namespace borvanto

@@ -136,7 +136,7 @@ void Button6Click(FormView& form) {
 
 void Button5Click(FormView& form) {
     form.ClearLines(form::ref::Memo2);
-    const ListView& list = form.List();
+    const ListEditorView& list = form.List();
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));

@@ -7,7 +7,7 @@
 
 namespace borvanto::wasm {
 
-class PageList final : public ListView {
+class PageList final : public ListEditorView {
   public:
     int Count() const override;
     std::string Item(int index) const override;
@@ -34,7 +34,7 @@ class PageView final : public FormView {
     std::size_t ActivePage() const override;
     void PrintRecord(const std::string& text) override;
     void EndProcess() override;
-    ListView& List() override { return list_; }
+    ListEditorView& List() override { return list_; }
 
   private:
     PageList list_;

@@ -53,7 +53,7 @@ struct ListPageControls {
 };
 
 // The list editor's view of the list page.
-class ListBoxView final : public borvanto::ListView {
+class ListBoxView final : public borvanto::ListEditorView {
   public:
     explicit ListBoxView(const ListPageControls& page) : p_(page) {}
 
@@ -119,7 +119,7 @@ class WindowView final : public borvanto::FormView {
             borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
     }
     void EndProcess() override { borvanto::platform::ExitProcess(0); }
-    borvanto::ListView& List() override { return list_; }
+    borvanto::ListEditorView& List() override { return list_; }
 
   private:
     QWidget* window_;  // the print dialog's owner
@@ -179,7 +179,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() = default;
 
-borvanto::ListView& TForm1::ListPage() {
+borvanto::ListEditorView& TForm1::ListPage() {
     return view_->List();
 }
 

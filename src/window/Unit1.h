@@ -31,7 +31,7 @@ class TForm1 : public QMainWindow {
 
     // The list page (ListBox1, Edit11, Label18) as the list editor sees it,
     // for tests that hold it to the same rules as the window-free list.
-    borvanto::ListView& ListPage();
+    borvanto::ListEditorView& ListPage();
     // The handlers' view of the window, for tests that ask the handlers what
     // the window holds (the shown page's record).
     borvanto::FormView& View();

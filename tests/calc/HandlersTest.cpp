@@ -408,7 +408,7 @@ TEST_F(HandlersTest, ListPageHandlersEditTheList) {
         SCOPED_TRACE(c.name);
         handlers::ListState() = {.Editing = c.start.editing, .EditIndex = c.start.editIndex};
         Front front;
-        MemoryListView& list = front.view.list;
+        MemoryListEditorView& list = front.view.list;
         list.items = c.start.items;
         list.selected = c.start.selected;
         list.field = c.start.field;

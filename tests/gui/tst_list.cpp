@@ -29,7 +29,7 @@ class WindowPage : public borvanto::listcontract::Page {
     WindowPage(TForm1& form, ListBox* list, QLineEdit* field, QLabel* warning)
         : form_(form), list_(list), field_(field), warning_(warning) {}
 
-    borvanto::ListView& View() override { return form_.ListPage(); }
+    borvanto::ListEditorView& View() override { return form_.ListPage(); }
     borvanto::ListEditState& State() override { return borvanto::handlers::ListState(); }
     void Select(int index) override { list_->Select(index); }
     bool WarningShown() const override { return warning_->isVisible(); }

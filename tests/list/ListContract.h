@@ -1,6 +1,6 @@
 // The list editor's rules as one table of named cases, each a start, the
 // steps a user takes and the end the page must show, held against every view
-// of the list: the window-free MemoryListView and the window's list page.
+// of the list: the window-free MemoryListEditorView and the window's list page.
 // A view that stores, selects, shows or focuses differently from the others
 // fails here, whichever of them it is.
 #pragma once
@@ -21,7 +21,7 @@ using Items = std::vector<std::string>;
 class Page {
   public:
     virtual ~Page() = default;
-    virtual ListView& View() = 0;
+    virtual ListEditorView& View() = 0;
     virtual ListEditState& State() = 0;
     // The user picks an item; -1 picks none.
     virtual void Select(int index) = 0;

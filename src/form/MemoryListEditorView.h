@@ -9,7 +9,7 @@
 
 namespace borvanto {
 
-class MemoryListView : public ListView {
+class MemoryListEditorView : public ListEditorView {
   public:
     int Count() const override { return static_cast<int>(items.size()); }
     std::string Item(int index) const override { return items.at(static_cast<std::size_t>(index)); }
