@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ListContract.h"
 #include "Version.h"
 #include "form/MemoryFormView.h"
 #include "form/RunHandler.h"
@@ -278,14 +279,9 @@ TEST_F(HandlersTest, VolumeSetsThePointForTheOtherPages) {
 // menu, pastes; each on the list, the field and the warning, with the editing
 // state the page keeps between them.
 TEST_F(HandlersTest, ListPageHandlersEditTheList) {
-    struct State {
-        Lines items{};
-        int selected = -1;
-        std::string field{};
-        bool warning = false;
-        bool editing = false;
-        int editIndex = 0;
-    };
+    // The list, its field, the warning and the editing state, before and
+    // after, as the list's contract table holds them.
+    using State = listcontract::Start;
     const struct {
         const char* name;
         State start;
@@ -340,10 +336,15 @@ TEST_F(HandlersTest, ListPageHandlersEditTheList) {
          {.items = {"1", "2", "3"}, .selected = 0},
          [](Front& f) { f.Do(handlers::DeleteListItem); },
          {.items = {"2", "3"}}},
-        {"Enter on an item edits it",
+        {"Enter on an item edits it, the field's text selected",
          {.items = {"1", "2"}, .selected = 1, .field = "x"},
          [](Front& f) { f.Do(handlers::OpenListItem); },
-         {.items = {"1", "2"}, .selected = 1, .field = "2", .editing = true, .editIndex = 1}},
+         {.items = {"1", "2"},
+          .selected = 1,
+          .field = "2",
+          .fieldSelected = true,
+          .editing = true,
+          .editIndex = 1}},
         {"a column pasted into Edit11 is taken line by line",
          {.items = {"1"}},
          [](Front& f) {
@@ -370,7 +371,7 @@ TEST_F(HandlersTest, ListPageHandlersEditTheList) {
         {"a column with a refused line pasted onto the list takes none",
          {.items = {"1"}},
          [](Front& f) { f.Do([](FormView& v) { handlers::PasteOntoList(v, "2\nabc\n3"); }); },
-         {.items = {"1"}, .field = "abc", .warning = true}},
+         {.items = {"1"}, .field = "abc", .fieldSelected = true, .warning = true}},
         {"Wert kopieren copies the selected value",
          {.items = {"1", "2.5"}, .selected = 1},
          [](Front& f) {
@@ -412,12 +413,14 @@ TEST_F(HandlersTest, ListPageHandlersEditTheList) {
         list.items = c.start.items;
         list.selected = c.start.selected;
         list.field = c.start.field;
+        list.fieldSelected = c.start.fieldSelected;
         list.warning = c.start.warning;
         front.view.clipboard = "vorher";
         c.act(front);
         EXPECT_EQ(list.items, c.end.items);
         EXPECT_EQ(list.selected, c.end.selected);
         EXPECT_EQ(list.field, c.end.field);
+        EXPECT_EQ(list.fieldSelected, c.end.fieldSelected);
         EXPECT_EQ(list.warning, c.end.warning);
         EXPECT_EQ(handlers::ListState().Editing, c.end.editing);
         if (c.end.editing) {
