@@ -1,13 +1,13 @@
 // Dev only: writes web/dev/mock-page.js, a stand-in for the emscripten module
 // (same factory name and exports, rough handlers) so the page can be worked on
 // before the real module is built. The form JSON is transcribed from
-// src/Unit1Form.h for the mock alone; the shipped page reads it from the module.
+// src/form/Unit1Form.h for the mock alone; the shipped page reads it from the module.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const h = readFileSync(join(here, '../../src/Unit1Form.h'), 'utf8');
+const h = readFileSync(join(here, '../../src/form/Unit1Form.h'), 'utf8');
 const str = (s) => JSON.parse(s);
 const anchorsOf = (a) => ({ kLeftTopRight: ['left', 'top', 'right'], kTopRight: ['top', 'right'],
   kAllAnchors: ['left', 'top', 'right', 'bottom'] }[a] || ['left', 'top']);
