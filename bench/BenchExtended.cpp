@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "BenchTexts.h"
-#include "Unit1Form.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateVolume.h"
+#include "form/Unit1Form.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Readers.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "BenchTexts.h"
-#include "Unit1Form.h"
 #include "calc/CalculateVolume.h"
+#include "form/Unit1Form.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Extended.h"
 #include "numbers/Readers.h"

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "FuzzChecks.h"
-#include "ListEditor.h"
-#include "MemoryListView.h"
-#include "Unit1Form.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
+#include "form/ListEditor.h"
+#include "form/MemoryListEditorView.h"
+#include "form/Unit1Form.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Errors.h"
 #include "numbers/FloatSettings.h"
@@ -156,7 +156,8 @@ bool Accepted(const std::string& text) {
     }
 }
 
-void CheckInvariants(const borvanto::MemoryListView& view, const borvanto::ListEditState& state) {
+void CheckInvariants(const borvanto::MemoryListEditorView& view,
+                     const borvanto::ListEditState& state) {
     Expect(view.selected >= -1 && view.selected < view.Count(), "the selection is no item");
     if (state.Editing)
         Expect(state.EditIndex >= 0 && state.EditIndex < view.Count(),
@@ -165,7 +166,7 @@ void CheckInvariants(const borvanto::MemoryListView& view, const borvanto::ListE
 
 ListRun RunList(const std::vector<Action>& actions, char point) {
     FreshState(point);
-    borvanto::MemoryListView view;
+    borvanto::MemoryListEditorView view;
     borvanto::ListEditState state;
     ListRun run;
     for (const Action& a : actions) {

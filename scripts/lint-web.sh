@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The browser half checked without a browser, failing on any finding:
 #   scripts/lint-web.sh --eslint  eslint over web/, tests/web/, bench/web/ and the
-#                                 module's src/wasm/page-calls.mjs: its
+#                                 module's src/page/page-calls.mjs: its
 #                                 recommended rules, no-undef and no-unused-vars, ES
 #                                 modules with the browser's or node's names as each
 #                                 file runs (web/lint/eslint.config.mjs)
 #   scripts/lint-web.sh --types   tsc --noEmit with strict on over web/: the page's
 #                                 modules, its build and its service worker, and
-#                                 src/wasm/page-calls.mjs, typed
+#                                 src/page/page-calls.mjs, typed
 #                                 with JSDoc (web/lint/tsconfig*.json)
 # eslint, TypeScript and node's types come from npm at the versions
 # web/lint/package-lock.json pins (npm ci); node and npm from Debian unless
@@ -33,7 +33,7 @@ scripts/setup.sh "${node_packages[@]}"
 bin=web/lint/node_modules/.bin
 
 if [ "$1" = --eslint ]; then
-    "$bin/eslint" --config web/lint/eslint.config.mjs --max-warnings 0 web tests/web bench/web src/wasm
+    "$bin/eslint" --config web/lint/eslint.config.mjs --max-warnings 0 web tests/web bench/web src/page
     echo "lint-web: eslint found nothing in web/, tests/web/, bench/web/ and the module's page-calls.mjs"
 else
     # The page runs in a window, its build under node, the service worker in a

@@ -20,19 +20,19 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "Unit1Form.h"
-#include "platform/FirstShow.h"
-#include "platform/QtText.h"
+#include "form/Unit1Form.h"
+#include "window/platform/FirstShow.h"
+#include "window/platform/QtText.h"
 
 namespace {
 
 using borvanto::form::ControlClass;
 using borvanto::form::ControlDesc;
 
-using borvanto::platform::Q;
+using borvanto::platform::ToQString;
 
 QFont Font(const borvanto::form::FontDesc& desc) {
-    QFont font(Q(desc.name));
+    QFont font(ToQString(desc.name));
     font.setPixelSize(std::abs(desc.height));
     return font;
 }
@@ -43,49 +43,51 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const auto& form = borvanto::form::Form1Properties();
     QMainWindow window;
-    window.setWindowTitle(Q(form.caption));
+    window.setWindowTitle(ToQString(form.caption));
     window.setFont(Font(form.font));
     const QFont fixedFont = Font(form.fixedFont);
 
     QHash<QString, QWidget*> created;
     QHash<QString, QMenu*> menus;
     for (const ControlDesc& c : borvanto::form::Form1Controls()) {
-        QWidget* parent = created.value(Q(c.parent));
+        QWidget* parent = created.value(ToQString(c.parent));
         QWidget* widget = nullptr;
         switch (c.cls) {
             case ControlClass::PageControl: {
                 auto* pages = new QTabWidget;
                 window.setCentralWidget(pages);
-                created.insert(Q(c.name), pages);
+                created.insert(ToQString(c.name), pages);
                 continue;
             }
             case ControlClass::TabSheet:
                 widget = new QWidget;
-                static_cast<QTabWidget*>(parent)->addTab(widget, Q(c.text));
-                created.insert(Q(c.name), widget);
+                static_cast<QTabWidget*>(parent)->addTab(widget, ToQString(c.text));
+                created.insert(ToQString(c.name), widget);
                 continue;
             case ControlClass::MainMenu:
                 continue;
             case ControlClass::MenuItem:
                 if (c.parent == form.menu) {
-                    menus.insert(Q(c.name), window.menuBar()->addMenu(Q(c.text)));
+                    menus.insert(ToQString(c.name), window.menuBar()->addMenu(ToQString(c.text)));
                 } else if (c.handler == "Beenden1Click") {
-                    menus.value(Q(c.parent))->addAction(Q(c.text), [] { std::_Exit(0); });
+                    menus.value(ToQString(c.parent))->addAction(ToQString(c.text), [] {
+                        std::_Exit(0);
+                    });
                 } else {
-                    menus.value(Q(c.parent))->addAction(Q(c.text));
+                    menus.value(ToQString(c.parent))->addAction(ToQString(c.text));
                 }
                 continue;
             case ControlClass::GroupBox:
-                widget = new QGroupBox(Q(c.text), parent);
+                widget = new QGroupBox(ToQString(c.text), parent);
                 break;
             case ControlClass::Label:
-                widget = new QLabel(Q(c.text), parent);
+                widget = new QLabel(ToQString(c.text), parent);
                 break;
             case ControlClass::Edit:
-                widget = new QLineEdit(Q(c.text), parent);
+                widget = new QLineEdit(ToQString(c.text), parent);
                 break;
             case ControlClass::Button:
-                widget = new QPushButton(Q(c.text), parent);
+                widget = new QPushButton(ToQString(c.text), parent);
                 break;
             case ControlClass::Memo: {
                 auto* memo = new QPlainTextEdit(parent);
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
         if (c.font == borvanto::form::FontKind::Fixed) widget->setFont(fixedFont);
         if (!c.visible) widget->hide();
         widget->setGeometry(c.left, c.top, c.width, c.height);
-        created.insert(Q(c.name), widget);
+        created.insert(ToQString(c.name), widget);
     }
     window.resize(form.clientWidth, form.clientHeight + window.menuBar()->sizeHint().height());
 

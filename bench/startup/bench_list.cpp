@@ -15,10 +15,11 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "Program.h"
-#include "Unit1.h"
-#include "platform/Application.h"
-#include "platform/ListBox.h"
+#include "form/Unit1Handlers.h"
+#include "window/Program.h"
+#include "window/Unit1.h"
+#include "window/platform/Application.h"
+#include "window/platform/ListBox.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void Click(const TForm1& form, const char* button) {
 
 // A shown window on page 3 whose list holds `length` values.
 std::unique_ptr<TForm1> FormWithList(int length) {
-    Unit1ListState() = {};
+    borvanto::handlers::ListState() = {};
     auto form = std::make_unique<TForm1>();
     form->PageControl1->setCurrentIndex(2);
     form->show();

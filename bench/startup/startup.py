@@ -61,7 +61,7 @@ def main():
     args = parser.parse_args()
     build = pathlib.Path(args.build)
     programs = {
-        "Qarvel BorVanto": build / "src" / "borvanto",
+        "Qarvel BorVanto": build / "src" / "window" / "borvanto",
         "bare Qt window": build / "bench" / "startup" / "bench_bare_window",
     }
     for path in programs.values():

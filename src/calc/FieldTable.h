@@ -12,8 +12,8 @@ namespace borvanto {
 
 template <class Fields>
 struct NamedField {
-    // The window checks each name against the fields of the calculation's
-    // page while compiling (Unit1Handlers.h).
+    // The handlers check each name against the fields of the calculation's
+    // page while compiling (FieldsOnPage in form/PageFields.h).
     std::string_view name;
     std::string Fields::*member;
 };

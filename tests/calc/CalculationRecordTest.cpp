@@ -6,17 +6,17 @@
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
-#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "CalculationRecord.h"
-#include "FormView.h"
-#include "LocalTime.h"
-#include "MemoryListView.h"
-#include "Unit1Form.h"
-#include "Unit1Handlers.h"
 #include "Version.h"
+#include "form/CalculationRecord.h"
+#include "form/LocalTime.h"
+#include "form/MemoryFormView.h"
+#include "form/RunHandler.h"
+#include "form/Unit1Form.h"
+#include "form/Unit1Handlers.h"
 #include "numbers/FloatSettings.h"
 
 namespace borvanto {
@@ -26,53 +26,21 @@ namespace ref = form::ref;
 
 constexpr LocalTime kCalculated{2027, 1, 2, 14, 5, 33, 60};
 
-// A front end of plain values: the fields hold their default texts until a
-// test changes them; boxes, clipboard and prints are collected.
-class RecordingView final : public FormView {
-  public:
-    std::string FieldText(form::FieldRef field) const override {
-        auto it = fields.find(field.Index());
-        return it != fields.end() ? it->second
-                                  : std::string(form::Form1Controls()[field.Index()].text);
-    }
-    void ClearLines(form::MemoRef memo) override { memos[memo.Index()].clear(); }
-    void AppendLine(form::MemoRef memo, const std::string& line) override {
-        memos[memo.Index()].push_back(line);
-    }
-    void ShowBox(std::string_view, const std::string& text, BoxIcon) override {
-        boxes.push_back(text);
-    }
-    void SetClipboard(const std::string& text) override { clipboard = text; }
-    std::size_t ActivePage() const override { return page; }
-    void PrintRecord(const std::string& text) override { printed.push_back(text); }
-    void EndProcess() override {}
-    LocalTime Now() const override { return now; }
-    ListView& List() override { return list; }
+// A front end of plain values at the fixed time.
+MemoryFormView RecordingView() {
+    MemoryFormView view;
+    view.now = kCalculated;
+    return view;
+}
 
-    void Set(std::string_view name, const std::string& text) {
-        fields[form::detail::IndexOf(form::detail::kControls, name)] = text;
-    }
-    void Show(form::PageRef shown) { page = shown.Index(); }
-
-    std::map<std::size_t, std::string> fields;
-    std::map<std::size_t, std::vector<std::string>> memos;
-    std::vector<std::string> boxes;
-    std::string clipboard;
-    std::vector<std::string> printed;
-    std::size_t page = ref::TabSheet1.Index();
-    LocalTime now = kCalculated;
-    MemoryListView list;
-};
+void Set(MemoryFormView& view, std::string_view name, const std::string& text) {
+    view.SetField(form::FieldRef(form::detail::IndexOf(form::detail::kControls, name)), text);
+}
 
 // Runs a click handler as a front end does: an error ends it and goes to the
 // error box.
-void Click(RecordingView& view, handlers::ClickHandler handler) {
-    try {
-        handler(view);
-    } catch (...) {
-        ResetFloatingPoint();
-        view.boxes.emplace_back("(Fehlerfenster)");
-    }
+void Click(MemoryFormView& view, handlers::ClickHandler handler) {
+    RunHandler([&] { handler(view); }, [](const std::string&) {});
 }
 
 // A whole record of the fixed time: its head, the lines given, the lines to
@@ -299,9 +267,9 @@ TEST_F(CalculationRecordTest, HoldsWhatEachPageCalculated) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         handlers::ForgetRecords();
-        RecordingView view;
+        MemoryFormView view = RecordingView();
         view.Show(c.page);
-        for (const auto& [name, text] : c.fields) view.Set(name, text);
+        for (const auto& [name, text] : c.fields) Set(view, name, text);
         view.list.items = c.values;
         Click(view, c.calculate);
         EXPECT_EQ(handlers::ActiveRecordText(view), c.record);
@@ -316,10 +284,10 @@ TEST_F(CalculationRecordTest, HoldsWhatEachPageCalculated) {
 // The record holds what was calculated: a field or list changed afterwards
 // leaves it as it is, until the page calculates again.
 TEST_F(CalculationRecordTest, KeepsTheInputsOfTheCalculation) {
-    RecordingView view;
+    MemoryFormView view = RecordingView();
     Click(view, handlers::Button1Click);
-    view.Set("Edit1", "0.200");
-    view.Set("Edit9", "NaOH");
+    Set(view, "Edit1", "0.200");
+    Set(view, "Edit9", "NaOH");
     const std::string record = *handlers::ActiveRecordText(view);
     EXPECT_NE(record.find("Name = Na2CO3\nMasse m(min) = 0.170 Gramm\n"), std::string::npos);
     EXPECT_EQ(record.find("0.200"), std::string::npos);
@@ -356,7 +324,7 @@ TEST_F(CalculationRecordTest, APageNotYetCalculatedHasNone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         handlers::ForgetRecords();
-        RecordingView view;
+        MemoryFormView view = RecordingView();
         if (c.calculate != nullptr) Click(view, c.calculate);
         view.Show(c.shown);
         view.clipboard = "kept";

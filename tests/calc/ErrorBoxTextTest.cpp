@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "ErrorBoxText.h"
+#include "form/ErrorBoxText.h"
 #include "numbers/Errors.h"
 
 namespace borvanto {

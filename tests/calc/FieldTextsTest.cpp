@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "FieldTexts.h"
-#include "NumberFields.h"
-#include "Unit1Form.h"
+#include "form/FieldTexts.h"
+#include "form/NumberFields.h"
+#include "form/Unit1Form.h"
 
 namespace borvanto {
 namespace {

@@ -7,11 +7,11 @@
 #include <cfenv>
 
 #include "CalcTestSupport.h"
-#include "ListEditor.h"
-#include "MemoryListView.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
+#include "form/ListEditor.h"
+#include "form/MemoryListEditorView.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Writers.h"
@@ -86,18 +86,18 @@ TEST_F(FloatSettingsTest, TheChangedSettingsWouldChangeResults) {
 TEST_F(FloatSettingsTest, ListEditorTestsValuesUnderItsOwnSettings) {
     const struct {
         const char* name;
-        void (*edit)(MemoryListView& view, ListEditState& state);
+        void (*edit)(MemoryListEditorView& view, ListEditState& state);
     } cases[] = {
         {"Enter",
-         [](MemoryListView& view, ListEditState& state) {
+         [](MemoryListEditorView& view, ListEditState& state) {
              view.field = "1e-400";
              ListEnter(view, state);
          }},
-        {"pasted column", [](MemoryListView& view,
+        {"pasted column", [](MemoryListEditorView& view,
                              ListEditState& state) { ListPasteColumn(view, state, "1e-400\n2"); }},
     };
     for (const auto& c : cases) {
-        MemoryListView view;
+        MemoryListEditorView view;
         ListEditState state;
         SetControlWord(kSinglePrecisionUp);
         c.edit(view, state);

@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "ListContract.h"
-#include "ListEditor.h"
-#include "MemoryListView.h"
+#include "form/ListEditor.h"
+#include "form/MemoryListEditorView.h"
 
 namespace borvanto {
 
@@ -23,7 +23,7 @@ using Items = std::vector<std::string>;
 
 class MemoryPage : public listcontract::Page {
   public:
-    ListView& View() override { return view_; }
+    ListEditorView& View() override { return view_; }
     ListEditState& State() override { return state_; }
     void Select(int index) override { view_.selected = index; }
     bool WarningShown() const override { return view_.warning; }
@@ -31,7 +31,7 @@ class MemoryPage : public listcontract::Page {
     bool FieldFocused() const override { return view_.fieldFocused; }
 
   private:
-    MemoryListView view_;
+    MemoryListEditorView view_;
     ListEditState state_;
 };
 
@@ -59,7 +59,8 @@ std::string TestName(const std::string& caseName) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(MemoryListView, ListContract, ::testing::ValuesIn(listcontract::Cases()),
+INSTANTIATE_TEST_SUITE_P(MemoryListEditorView, ListContract,
+                         ::testing::ValuesIn(listcontract::Cases()),
                          [](const ::testing::TestParamInfo<listcontract::Case>& row) {
                              return TestName(row.param.name);
                          });

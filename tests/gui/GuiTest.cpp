@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "Boxes.h"
+#include "form/Unit1Handlers.h"
 
 namespace guitest {
 
@@ -66,7 +67,7 @@ void OnEveryPage() {
 }
 
 bool FormFixture::OpenForm(bool active) {
-    Unit1ListState() = {};
+    borvanto::handlers::ListState() = {};
     form_ = std::make_unique<TForm1>();
     form_->show();
     if (!active) return QTest::qWaitForWindowExposed(form_.get());

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "Program.h"
-#include "Unit1.h"
-#include "platform/Application.h"
+#include "window/Program.h"
+#include "window/Unit1.h"
+#include "window/platform/Application.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "GuiTest.h"
-#include "Unit1.h"
+#include "window/Unit1.h"
 
 namespace {
 

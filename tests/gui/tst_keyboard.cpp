@@ -9,8 +9,8 @@
 #include <QTabWidget>
 
 #include "GuiTest.h"
-#include "Unit1.h"
-#include "platform/ListBox.h"
+#include "window/Unit1.h"
+#include "window/platform/ListBox.h"
 
 namespace {
 

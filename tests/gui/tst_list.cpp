@@ -13,8 +13,9 @@
 
 #include "GuiTest.h"
 #include "ListContract.h"
-#include "Unit1.h"
-#include "platform/ListBox.h"
+#include "form/Unit1Handlers.h"
+#include "window/Unit1.h"
+#include "window/platform/ListBox.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ class WindowPage : public borvanto::listcontract::Page {
     WindowPage(TForm1& form, ListBox* list, QLineEdit* field, QLabel* warning)
         : form_(form), list_(list), field_(field), warning_(warning) {}
 
-    borvanto::ListView& View() override { return form_.ListPage(); }
-    borvanto::ListEditState& State() override { return Unit1ListState(); }
+    borvanto::ListEditorView& View() override { return form_.ListPage(); }
+    borvanto::ListEditState& State() override { return borvanto::handlers::ListState(); }
     void Select(int index) override { list_->Select(index); }
     bool WarningShown() const override { return warning_->isVisible(); }
     void FocusElsewhere() override { list_->setFocus(); }
@@ -215,7 +216,7 @@ class ListTest : public QObject, guitest::FormFixture {
         }
         QCOMPARE(Items(), items);
         QCOMPARE(Field()->text(), field);
-        QCOMPARE(Unit1ListState().Editing, editing);
+        QCOMPARE(borvanto::handlers::ListState().Editing, editing);
         QCOMPARE(QApplication::focusWidget() == Field(), focused);
         if (!(editing && focused)) return;
         QCOMPARE(Field()->selectedText(), QString("2"));

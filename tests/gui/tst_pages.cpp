@@ -11,17 +11,17 @@
 #include <QWindow>
 #include <vector>
 
-#include "ErrorBoxText.h"
 #include "GuiTest.h"
-#include "Unit1.h"
-#include "Unit1Form.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
+#include "form/ErrorBoxText.h"
+#include "form/Unit1Form.h"
 #include "numbers/DecimalPoint.h"
 #include "numbers/Errors.h"
-#include "platform/ListBox.h"
-#include "platform/QtText.h"
+#include "window/Unit1.h"
+#include "window/platform/ListBox.h"
+#include "window/platform/QtText.h"
 
 using Fields = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Fields)
@@ -75,7 +75,7 @@ class PagesTest : public QObject, guitest::FormFixture {
     QStringList CoreLines(const borvanto::FieldTable<FieldsOfPage, N>& table, Calculate calculate,
                           QString* error) {
         const FieldsOfPage f = borvanto::ReadFields(table, [this](std::string_view name) {
-            return Get<QLineEdit>(borvanto::platform::Q(name))->text().toStdString();
+            return Get<QLineEdit>(borvanto::platform::ToQString(name))->text().toStdString();
         });
         std::vector<std::string> lines;
         try {

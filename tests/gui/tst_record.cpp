@@ -25,11 +25,11 @@
 #include <QTemporaryDir>
 
 #include "GuiTest.h"
-#include "Unit1.h"
-#include "Unit1Form.h"
-#include "Unit1Handlers.h"
-#include "platform/PrintRecord.h"
-#include "platform/RecordLayout.h"
+#include "form/Unit1Form.h"
+#include "form/Unit1Handlers.h"
+#include "window/Unit1.h"
+#include "window/platform/PrintRecord.h"
+#include "window/platform/RecordLayout.h"
 
 using Fields = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Fields)

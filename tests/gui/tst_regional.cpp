@@ -9,9 +9,9 @@
 #include <string>
 
 #include "GuiTest.h"
-#include "Unit1.h"
 #include "numbers/DecimalPoint.h"
-#include "platform/ListBox.h"
+#include "window/Unit1.h"
+#include "window/platform/ListBox.h"
 
 Q_DECLARE_METATYPE(UINT)
 

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "GuiTest.h"
-#include "Unit1.h"
-#include "platform/ListBox.h"
+#include "window/Unit1.h"
+#include "window/platform/ListBox.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTextBlock>
 
 #include "GuiTest.h"
-#include "Unit1.h"
-#include "platform/ListBox.h"
+#include "window/Unit1.h"
+#include "window/platform/ListBox.h"
 
 using Fields = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Fields)

@@ -15,10 +15,10 @@
 #include <QTabWidget>
 
 #include "GuiTest.h"
-#include "Unit1.h"
-#include "Unit1Form.h"
-#include "platform/ListBox.h"
-#include "platform/QtText.h"
+#include "form/Unit1Form.h"
+#include "window/Unit1.h"
+#include "window/platform/ListBox.h"
+#include "window/platform/QtText.h"
 
 using borvanto::form::ControlClass;
 using borvanto::form::ControlDesc;
@@ -105,10 +105,10 @@ class WindowTest : public QObject, guitest::FormFixture {
     // parent, at its designed place, with its text, font and flags.
     void controlsAsDescribed() {
         for (const ControlDesc& c : borvanto::form::Form1Controls()) {
-            const QString name = borvanto::platform::Q(c.name);
+            const QString name = borvanto::platform::ToQString(c.name);
             if (c.cls == ControlClass::MainMenu || c.cls == ControlClass::MenuItem) continue;
             QWidget* w = Get(name);
-            const QString text = borvanto::platform::Q(c.text);
+            const QString text = borvanto::platform::ToQString(c.text);
             switch (c.cls) {
                 case ControlClass::Label:
                     QCOMPARE(qobject_cast<QLabel*>(w)->text(), text);
@@ -141,7 +141,7 @@ class WindowTest : public QObject, guitest::FormFixture {
                     break;
             }
             if (c.cls == ControlClass::TabSheet || c.cls == ControlClass::PageControl) continue;
-            const QString parent = borvanto::platform::Q(c.parent);
+            const QString parent = borvanto::platform::ToQString(c.parent);
             QCOMPARE(w->parentWidget()->objectName(), parent);
             // Left and top as designed (Button1 and Button5 follow the right edge).
             QCOMPARE(w->y(), c.top);

@@ -362,7 +362,7 @@ const std::vector<Case>& Cases() {
 }
 
 std::string Run(Page& page, const Case& c) {
-    ListView& view = page.View();
+    ListEditorView& view = page.View();
     ListEditState& state = page.State();
     page.FocusElsewhere();
     for (const std::string& item : c.start.items) view.Append(item);

@@ -1,7 +1,7 @@
 // The list editor's rules as one table of named cases, each a start, the
 // steps a user takes and the end the page must show, held against every view
-// of the list: the window-free MemoryListView, the window's list page and,
-// written out as JSON (ListContractJson.cpp), the browser page's list.
+// of the list: the window-free MemoryListEditorView, the window's list page
+// and, written out as JSON (ListContractJson.cpp), the browser page's list.
 // A view that stores, selects, shows or focuses differently from the others
 // fails here, whichever of them it is.
 #pragma once
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ListEditor.h"
+#include "form/ListEditor.h"
 
 namespace borvanto::listcontract {
 
@@ -22,7 +22,7 @@ using Items = std::vector<std::string>;
 class Page {
   public:
     virtual ~Page() = default;
-    virtual ListView& View() = 0;
+    virtual ListEditorView& View() = 0;
     virtual ListEditState& State() = 0;
     // The user picks an item; -1 picks none.
     virtual void Select(int index) = 0;

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "SystemReason.h"
 #include "Version.h"
+#include "form/SystemReason.h"
 
 namespace borvanto::driver {
 

@@ -5,10 +5,10 @@
 
 #include "AnswerLine.h"
 #include "BadRequest.h"
-#include "ListEditor.h"
-#include "MemoryListView.h"
 #include "ReleaseJson.h"
 #include "Requests.h"
+#include "form/ListEditor.h"
+#include "form/MemoryListEditorView.h"
 #include "numbers/Errors.h"
 #include "numbers/FloatSettings.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using json = nlohmann::json;
 
-void Perform(const json& action, MemoryListView& view, ListEditState& state) {
+void Perform(const json& action, MemoryListEditorView& view, ListEditState& state) {
     if (action.is_string()) {
         const std::string name = action.get<std::string>();
         if (name == "enter") return ListEnter(view, state);
@@ -47,7 +47,7 @@ json EditListRequest(const json& request) {
     auto it = request.find("actions");
     if (it == request.end() || !it->is_array()) throw BadRequest("\"actions\" must be an array");
 
-    MemoryListView view;
+    MemoryListEditorView view;
     ListEditState state;
     json errors = json::array();
     ReleasedAtExit releaseErrors(errors);

@@ -26,7 +26,7 @@ export default [
     languageOptions: { sourceType: 'script', globals: globals.serviceworker },
   },
   {
-    files: ['web/*.mjs', 'web/lint/*.mjs', 'src/wasm/*.mjs', 'tests/web/**/*.mjs', 'bench/web/**/*.mjs'],
+    files: ['web/*.mjs', 'web/lint/*.mjs', 'src/page/*.mjs', 'tests/web/**/*.mjs', 'bench/web/**/*.mjs'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
 ];

@@ -1,7 +1,7 @@
 // @ts-check
 // The calls between the page and its module, declared once: each with its
 // arguments and its result. The module's build writes its side from this
-// table (src/wasm/page-calls.mjs: the typed calls PageView makes into
+// table (src/page/page-calls.mjs: the typed calls PageView makes into
 // formView, the prototypes of the functions PageEntry.cpp exports, the
 // export list), so a call the table does not have, or has otherwise, does not
 // compile; the page's side is typed from it (page-call-types.d.ts), so tsc refuses

@@ -1,0 +1,233 @@
+#include "form/Unit1Handlers.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Version.h"
+#include "calc/CalculateDeviation.h"
+#include "calc/CalculateMass.h"
+#include "calc/CalculateVolume.h"
+#include "form/CalculationRecord.h"
+#include "form/ErrorBoxText.h"
+#include "form/FieldTexts.h"
+#include "form/InvalidValueBox.h"
+#include "form/PageFields.h"
+
+namespace borvanto::handlers {
+
+namespace {
+
+ListEditState EditState;
+
+constexpr auto kVolumePage = FieldsOnPage(kVolumeFieldTable, "TabSheet1");
+constexpr auto kMassPage = FieldsOnPage(kMassFieldTable, "TabSheet3");
+
+// The last calculation of each page, by the page's place among the tabs.
+constexpr std::array kRecordedPages{form::ref::TabSheet1, form::ref::TabSheet3,
+                                    form::ref::TabSheet2};
+std::array<std::optional<CalculationRecord>, kRecordedPages.size()> Records;
+
+std::optional<CalculationRecord>* RecordSlot(std::size_t page) {
+    for (std::size_t i = 0; i < kRecordedPages.size(); ++i) {
+        if (kRecordedPages[i].Index() == page) return &Records[i];
+    }
+    return nullptr;
+}
+
+// A page's new record, replacing its last, begun as its calculation starts.
+CalculationRecord& StartRecord(FormView& form, form::PageRef page) {
+    std::optional<CalculationRecord>& slot = *RecordSlot(page.Index());
+    slot.reset();
+    slot.emplace();
+    slot->page = page.Index();
+    slot->time = form.Now();
+    return *slot;
+}
+
+// Every field of the page as the calculation read it; a field it does not
+// read (the titrator's name on the mass page) as it stood at that moment.
+template <class Fields, std::size_t N>
+CalculationRecord& StartRecord(FormView& form, form::PageRef page, const Fields& fields,
+                               const std::array<PageField<Fields>, N>& read) {
+    CalculationRecord& record = StartRecord(form, page);
+    const auto controls = form::Form1Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].cls != form::ControlClass::Edit ||
+            form::PageOf(form::detail::kControls, form::detail::kForm1Links, i) != page.Index())
+            continue;
+        std::string text;
+        bool wasRead = false;
+        for (const PageField<Fields>& f : read) {
+            if (f.field.Index() != i) continue;
+            text = fields.*f.member;
+            wasRead = true;
+        }
+        record.fields.emplace_back(i, wasRead ? text : form.FieldText(form::FieldRef(i)));
+    }
+    return record;
+}
+
+// Each line goes to the result box and into the record alike.
+LineSink Lines(FormView& form, form::MemoRef memo, CalculationRecord& record) {
+    return [&form, memo, &record](const std::string& line) {
+        form.AppendLine(memo, line);
+        record.lines.push_back(line);
+    };
+}
+
+// Runs a calculation; an error that ends it is recorded with the text its
+// box will show, and goes on to the front end that shows it.
+template <class Calculation>
+auto Recorded(CalculationRecord& record, Calculation&& calculation) {
+    try {
+        return calculation();
+    } catch (...) {
+        try {
+            record.message = ErrorBoxText(ErrorMessage(std::current_exception()));
+        } catch (...) {
+            // The record lacks the text; the box still shows the error.
+        }
+        throw;
+    }
+}
+
+void ShowInvalidValue(FormView& form, CalculationRecord& record, const std::string& designation) {
+    record.message = InvalidValueMessage(designation);
+    form.ShowBox(kInvalidValueCaption, *record.message, BoxIcon::Stop);
+}
+
+const char* const kAboutCaption = "Über Qarvel BorVanto...";
+// clang-format off
+const char* const kAboutText =
+    "Qarvel BorVanto v" BORVANTO_VERSION "\n"
+    "\n"
+    "(c) 2026 Qarvel Laborsoftware, alle Rechte vorbehalten.\n"
+    "\n"
+    "https://www.qarvel.example";
+// clang-format on
+
+}  // namespace
+
+ListEditState& ListState() {
+    return EditState;
+}
+
+void Button1Click(FormView& form) {
+    form.ClearLines(form::ref::Memo1);
+    const auto fields = ReadPage(form, kVolumePage);
+    CalculationRecord& record = StartRecord(form, form::ref::TabSheet1, fields, kVolumePage);
+    if (auto designation = Recorded(record, [&] {
+            return CalculateVolume(fields, Lines(form, form::ref::Memo1, record));
+        })) {
+        ShowInvalidValue(form, record, *designation);
+    }
+}
+
+void Button6Click(FormView& form) {
+    form.ClearLines(form::ref::Memo3);
+    const auto fields = ReadPage(form, kMassPage);
+    CalculationRecord& record = StartRecord(form, form::ref::TabSheet3, fields, kMassPage);
+    if (auto designation = Recorded(
+            record, [&] { return CalculateMass(fields, Lines(form, form::ref::Memo3, record)); })) {
+        ShowInvalidValue(form, record, *designation);
+    }
+}
+
+void Button5Click(FormView& form) {
+    form.ClearLines(form::ref::Memo2);
+    const ListEditorView& list = form.List();
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));
+    CalculationRecord& record = StartRecord(form, form::ref::TabSheet2);
+    record.values = items;
+    Recorded(record, [&] { CalculateDeviation(items, Lines(form, form::ref::Memo2, record)); });
+}
+
+void Edit11KeyPress(FormView& form, char& key) {
+    if (key != 13) return;
+    ListEnter(form.List(), EditState);
+}
+
+void Button4Click(FormView& form) {
+    ListEdit(form.List(), EditState);
+}
+
+void Button2Click(FormView& form) {
+    ListDelete(form.List(), EditState);
+}
+
+void Button3Click(FormView& form) {
+    ListClear(form.List(), EditState);
+}
+
+bool HasRecord(FormView& form) {
+    const auto* slot = RecordSlot(form.ActivePage());
+    return slot != nullptr && slot->has_value();
+}
+
+std::optional<std::string> ActiveRecordText(FormView& form) {
+    const auto* slot = RecordSlot(form.ActivePage());
+    if (slot == nullptr || !slot->has_value()) return std::nullopt;
+    return RecordText(**slot);
+}
+
+void ForgetRecords() {
+    for (auto& record : Records) record.reset();
+}
+
+void Protokollkopieren1Click(FormView& form) {
+    if (auto text = ActiveRecordText(form)) form.SetClipboard(*text);
+}
+
+void Drucken1Click(FormView& form) {
+    if (auto text = ActiveRecordText(form)) form.PrintRecord(*text);
+}
+
+void Beenden1Click(FormView& form) {
+    form.EndProcess();
+}
+
+void Infober1Click(FormView& form) {
+    form.ShowBox(kAboutCaption, kAboutText, BoxIcon::Information);
+}
+
+void OpenListItem(FormView& form) {
+    ListOpenItem(form.List(), EditState);
+}
+
+void DeleteListItem(FormView& form) {
+    Button2Click(form);
+}
+
+std::optional<std::string> PasteIntoField(FormView& form, std::size_t control,
+                                          std::string_view text) {
+    if (control == form::ref::Edit11.Index() && IsPastedColumn(text)) {
+        ListPasteColumn(form.List(), EditState, text);
+        return std::nullopt;
+    }
+    return std::string(FirstLine(text));
+}
+
+void PasteOntoList(FormView& form, std::string_view text) {
+    ListPasteColumn(form.List(), EditState, text);
+}
+
+void CopyListValue(FormView& form) {
+    if (auto text = SelectedItemText(form.List())) form.SetClipboard(*text);
+}
+
+void CopyAllListValues(FormView& form) {
+    if (CanCopyAllListValues(form)) form.SetClipboard(AllItemsText(form.List()));
+}
+
+bool CanCopyListValue(FormView& form) {
+    return form.List().Selected() >= 0;
+}
+
+bool CanCopyAllListValues(FormView& form) {
+    return form.List().Count() > 0;
+}
+
+}  // namespace borvanto::handlers

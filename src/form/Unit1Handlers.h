@@ -1,0 +1,162 @@
+// The window's behaviour: the nine handlers that the form description binds
+// to its controls' events, and what the list's own keys, its context menu and
+// a paste into Edit11 do. Window-free: each speaks to a FormView, which the
+// desktop window and the browser page both implement, so an action does the
+// same on every front end.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "form/FormView.h"
+#include "form/ListEditor.h"
+#include "form/Unit1Form.h"
+
+namespace borvanto::handlers {
+
+void Button1Click(FormView& form);  // "Ergebnis berechnen", volume page
+void Button6Click(FormView& form);  // "Ergebnis berechnen", mass page
+void Button5Click(FormView& form);  // "Berechnen", list page
+void Edit11KeyPress(FormView& form, char& key);
+void Button4Click(FormView& form);             // "Bearbeiten"
+void Button2Click(FormView& form);             // "Löschen"
+void Button3Click(FormView& form);             // "Alles löschen"
+void Protokollkopieren1Click(FormView& form);  // the active page's record to the clipboard
+void Drucken1Click(FormView& form);            // the active page's record printed
+void Beenden1Click(FormView& form);
+void Infober1Click(FormView& form);
+
+// Whether the active page has a record: only a calculation makes one, so on
+// a page not yet calculated "Protokoll kopieren" and "Drucken…" are off.
+bool HasRecord(FormView& form);
+// The active page's record as text, if it has one.
+std::optional<std::string> ActiveRecordText(FormView& form);
+// The records forgotten, as at start; for tests.
+void ForgetRecords();
+
+// Enter or a double-click on a list item: "Bearbeiten", and the field takes
+// the focus with the value selected, so that typing replaces it.
+void OpenListItem(FormView& form);
+// Delete on the list: "Löschen".
+void DeleteListItem(FormView& form);
+// A text pasted or dropped into a single-line field (the control's index in
+// Form1): Edit11 takes a column into the list by the list editor's rules,
+// leaving nothing for the field; otherwise the field inserts what this
+// returns, the text up to its first line break.
+std::optional<std::string> PasteIntoField(FormView& form, std::size_t control,
+                                          std::string_view text);
+// A text pasted onto the list: taken as a column, as Edit11 takes one, a
+// single value included.
+void PasteOntoList(FormView& form, std::string_view text);
+// "Wert kopieren" (the selected value) and "Alle Werte kopieren" (every
+// value, one a line); whether each has something to copy.
+void CopyListValue(FormView& form);
+void CopyAllListValues(FormView& form);
+bool CanCopyListValue(FormView& form);
+bool CanCopyAllListValues(FormView& form);
+
+// The list editor's unit-level state (Editing, EditIndex); tests start from
+// a known state through it.
+ListEditState& ListState();
+
+using ClickHandler = void (*)(FormView&);
+using KeyPressHandler = void (*)(FormView&, char&);
+// Whether a command can run now; a front end shows it off when not.
+using EnabledTest = bool (*)(FormView&);
+
+// A handler by the name the form description binds to an event.
+struct Handler {
+    consteval Handler(std::string_view n, ClickHandler h)
+        : name(n), event(form::Event::OnClick), click(h) {}
+    consteval Handler(std::string_view n, ClickHandler h, EnabledTest e)
+        : name(n), event(form::Event::OnClick), click(h), enabled(e) {}
+    consteval Handler(std::string_view n, KeyPressHandler h)
+        : name(n), event(form::Event::OnKeyPress), keyPress(h) {}
+
+    std::string_view name;
+    form::Event event;
+    ClickHandler click = nullptr;
+    KeyPressHandler keyPress = nullptr;
+    EnabledTest enabled = nullptr;  // null: always on
+};
+
+// A row of kHandlers: the name is the function's own, so the two cannot
+// differ.
+#define BORVANTO_HANDLER(function) ::borvanto::handlers::Handler(#function, &function)
+#define BORVANTO_COMMAND(function, enabled) \
+    ::borvanto::handlers::Handler(#function, &function, &enabled)
+
+inline constexpr Handler kHandlers[] = {
+    BORVANTO_HANDLER(Button1Click),
+    BORVANTO_HANDLER(Button6Click),
+    BORVANTO_HANDLER(Button5Click),
+    BORVANTO_HANDLER(Edit11KeyPress),
+    BORVANTO_HANDLER(Button4Click),
+    BORVANTO_HANDLER(Button2Click),
+    BORVANTO_HANDLER(Button3Click),
+    BORVANTO_HANDLER(Beenden1Click),
+    BORVANTO_HANDLER(Infober1Click),
+    BORVANTO_COMMAND(Protokollkopieren1Click, HasRecord),
+    BORVANTO_COMMAND(Drucken1Click, HasRecord),
+};
+
+#undef BORVANTO_COMMAND
+#undef BORVANTO_HANDLER
+
+// A control's event, by the control's index in Form1, with the handler
+// bound to it.
+struct Binding {
+    std::size_t control;
+    const Handler* handler;
+};
+
+namespace detail {
+
+constexpr bool IsBound(const form::ControlDesc& c) {
+    return c.event != form::Event::None;
+}
+
+// Evaluated only while compiling: a name missing from kHandlers, or one whose
+// handler does not fit the event, is no constant expression, and the build
+// stops here.
+consteval const Handler& BoundHandler(const form::ControlDesc& c) {
+    for (const Handler& h : kHandlers) {
+        if (h.name == c.handler && h.event == c.event) return h;
+    }
+    throw "the form description binds an event to a handler that does not exist";
+}
+
+// Plain loops: the C library of the WebAssembly build (libc++ 13) has no
+// range algorithms yet.
+consteval auto ResolveBindings() {
+    constexpr std::span<const form::ControlDesc> controls = form::Form1().controls;
+    constexpr std::size_t kCount = [controls] {
+        std::size_t n = 0;
+        for (const form::ControlDesc& c : controls)
+            if (IsBound(c)) ++n;
+        return n;
+    }();
+    std::array<Binding, kCount> bindings{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (IsBound(controls[i])) bindings[n++] = {i, &BoundHandler(controls[i])};
+    }
+    // A handler that no event is bound to is a fault of the description too.
+    for (const Handler& h : kHandlers) {
+        bool bound = false;
+        for (const Binding& b : bindings) bound = bound || b.handler == &h;
+        if (!bound) throw "a handler that the form description binds to no event";
+    }
+    return bindings;
+}
+
+}  // namespace detail
+
+// Every event binding of the form description, resolved while compiling.
+inline constexpr auto kBindings = detail::ResolveBindings();
+
+}  // namespace borvanto::handlers

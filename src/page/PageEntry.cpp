@@ -1,0 +1,219 @@
+// The page's entry points: the form description for the page to build
+// itself from, and the events it forwards to the same handlers the desktop
+// window runs. Every error ends in the error box, as on the desktop; none
+// reaches the page's script.
+#include <emscripten.h>
+
+#include <cstddef>
+#include <new>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "PageCalls.h"
+#include "form/ApplicationTitle.h"
+#include "form/FieldTexts.h"
+#include "form/RunHandler.h"
+#include "form/Unit1Handlers.h"
+#include "numbers/DecimalPoint.h"
+#include "page/FormJson.h"
+#include "page/PageView.h"
+
+namespace {
+
+borvanto::wasm::PageView& View() {
+    static borvanto::wasm::PageView view;
+    return view;
+}
+
+// Runs one event handler as every front end does (RunHandler): an error
+// ends in the page's error box.
+template <class Handler>
+void Invoke(Handler&& handler) noexcept {
+    borvanto::RunHandler(std::forward<Handler>(handler), [](const std::string& text) {
+        borvanto::wasm::ShowPageErrorBox(borvanto::kApplicationTitle, text);
+    });
+}
+
+// The binding of a control for an event, or null; the page names the
+// control by its index in the form description.
+const borvanto::handlers::Binding* BindingOf(int control, borvanto::form::Event event) {
+    for (const borvanto::handlers::Binding& b : borvanto::handlers::kBindings) {
+        if (control >= 0 && b.control == static_cast<std::size_t>(control) &&
+            b.handler->event == event)
+            return &b;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* borvanto_form_json() {
+    static const std::string json = borvanto::wasm::FormJson();
+    return json.c_str();
+}
+
+// Each function here is one of the table of the page's calls
+// (web/page/page-calls.js), declared as it says in PageCalls.h. Texts come as
+// UTF-8 with their length (see PageView.cpp), so that a NUL is part of the
+// text and a text of any length fits.
+EMSCRIPTEN_KEEPALIVE void borvanto_click(int control) {
+    const auto* binding = BindingOf(control, borvanto::form::Event::OnClick);
+    if (binding == nullptr) return;
+    Invoke([binding] { binding->handler->click(View()); });
+}
+
+// Whether the command a control's click runs can run now, by the handler's
+// own test; a control without one is always on. The page asks before it
+// shows a menu and after anything that may change the answer.
+EMSCRIPTEN_KEEPALIVE int borvanto_enabled(int control) {
+    const auto* binding = BindingOf(control, borvanto::form::Event::OnClick);
+    if (binding == nullptr || binding->handler->enabled == nullptr) return 1;
+    bool enabled = false;
+    Invoke([&] { enabled = binding->handler->enabled(View()); });
+    return enabled ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int borvanto_key_press(int control, int key) {
+    char typed = static_cast<char>(key);
+    const auto* binding = BindingOf(control, borvanto::form::Event::OnKeyPress);
+    if (binding != nullptr) Invoke([&] { binding->handler->keyPress(View(), typed); });
+    return static_cast<unsigned char>(typed);
+}
+
+EMSCRIPTEN_KEEPALIVE void borvanto_list_open() {
+    Invoke([] { borvanto::handlers::OpenListItem(View()); });
+}
+
+EMSCRIPTEN_KEEPALIVE void borvanto_list_delete() {
+    Invoke([] { borvanto::handlers::DeleteListItem(View()); });
+}
+
+// The page found no room on the heap for a text it was to hand over: the
+// error box says so as it says it for the module's own allocations.
+EMSCRIPTEN_KEEPALIVE void borvanto_out_of_memory() {
+    Invoke([] { throw std::bad_alloc(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void borvanto_copy(int all) {
+    Invoke([all] {
+        if (all != 0) {
+            borvanto::handlers::CopyAllListValues(View());
+        } else {
+            borvanto::handlers::CopyListValue(View());
+        }
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int borvanto_can_copy(int all) {
+    bool can = false;
+    Invoke([&] {
+        can = all != 0 ? borvanto::handlers::CanCopyAllListValues(View())
+                       : borvanto::handlers::CanCopyListValue(View());
+    });
+    return can ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void borvanto_set_decimal_point(int symbol) {
+    borvanto::SetDecimalPoint(symbol > 0 && symbol < 128 ? static_cast<char>(symbol) : '.');
+}
+
+EMSCRIPTEN_KEEPALIVE int borvanto_decimal_point() {
+    return static_cast<unsigned char>(borvanto::DecimalPoint());
+}
+
+}  // extern "C"
+
+// The texts at a field's edges: what a single-line field takes of a pasted or
+// dropped text, and the blank-separated word a double-click in a result box
+// selects. The rules are the core's; the page only inserts and selects.
+namespace {
+
+std::string& RecordText() {
+    static std::string text;
+    return text;
+}
+
+std::string& PastedText() {
+    static std::string text;
+    return text;
+}
+
+borvanto::TextSpan& LastWord() {
+    static borvanto::TextSpan word;
+    return word;
+}
+
+}  // namespace
+
+extern "C" {
+
+// A text pasted or dropped into a field, Edit11 included: 1 when the module
+// took it (Edit11's column, or an error box), 0 when the field inserts
+// borvanto_pasted_text().
+EMSCRIPTEN_KEEPALIVE int borvanto_paste_field(int control, const char* data, std::size_t length) {
+    const std::string_view text(data, length);
+    bool taken = true;
+    if (control < 0 ||
+        static_cast<std::size_t>(control) >= borvanto::form::Form1Controls().size()) {
+        PastedText() = text;
+        return 0;
+    }
+    PastedText().clear();
+    Invoke([&] {
+        auto inserted =
+            borvanto::handlers::PasteIntoField(View(), static_cast<std::size_t>(control), text);
+        taken = !inserted.has_value();
+        if (inserted) PastedText() = std::move(*inserted);
+    });
+    return taken ? 1 : 0;
+}
+
+// The text with its length (borvanto_pasted_text_length), which a NUL
+// inside does not end.
+EMSCRIPTEN_KEEPALIVE const char* borvanto_pasted_text() {
+    return PastedText().data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t borvanto_pasted_text_length() {
+    return PastedText().size();
+}
+
+// The active page's record, which the page keeps ready for printing from the
+// browser's own menu: its length (0 when the page has none), the text itself
+// then from borvanto_record_text().
+EMSCRIPTEN_KEEPALIVE std::size_t borvanto_record() {
+    RecordText().clear();
+    Invoke([] {
+        if (auto text = borvanto::handlers::ActiveRecordText(View()))
+            RecordText() = std::move(*text);
+    });
+    return RecordText().size();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* borvanto_record_text() {
+    return RecordText().data();
+}
+
+// A text pasted onto the list: taken as a column, as Edit11 takes one.
+EMSCRIPTEN_KEEPALIVE void borvanto_paste_list(const char* data, std::size_t length) {
+    Invoke([=] { borvanto::handlers::PasteOntoList(View(), std::string_view(data, length)); });
+}
+
+// The blank-separated word of a result box's text at a position: its start;
+// borvanto_blank_word_end() gives its end. The text comes as the page holds
+// it, in UTF-16 code units, so positions need no translation.
+EMSCRIPTEN_KEEPALIVE int borvanto_blank_word(const char16_t* text, std::size_t length,
+                                             int position) {
+    LastWord() = borvanto::BlankWordAt({text, length},
+                                       position < 0 ? 0 : static_cast<std::size_t>(position));
+    return static_cast<int>(LastWord().begin);
+}
+
+EMSCRIPTEN_KEEPALIVE int borvanto_blank_word_end() {
+    return static_cast<int>(LastWord().end);
+}
+
+}  // extern "C"

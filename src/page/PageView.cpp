@@ -1,0 +1,99 @@
+#include "page/PageView.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "PageCalls.h"
+#include "form/Unit1Form.h"
+
+// Every call goes through page_calls, which the build writes from the table of
+// the page's calls (web/page/page-calls.js): each text crosses as UTF-8 on
+// the module's heap with its length, never as a C string, so that a NUL stays
+// part of the text (the handlers refuse it as the driver does) and a text of
+// any length fits; the page encodes and decodes them as it does for its own
+// calls, so a lone surrogate becomes U+FFFD there too. A control crosses as
+// its index in the form description, the index the page's elements are kept by.
+
+namespace borvanto::wasm {
+
+namespace {
+
+int Control(std::size_t index) {
+    return static_cast<int>(index);
+}
+
+}  // namespace
+
+int PageList::Count() const {
+    return page_calls::listCount();
+}
+std::string PageList::Item(int index) const {
+    return page_calls::listItem(index);
+}
+int PageList::Selected() const {
+    return page_calls::listSelected();
+}
+void PageList::Append(const std::string& text) {
+    page_calls::listAppend(text);
+}
+void PageList::Replace(int index, const std::string& text) {
+    page_calls::listReplace(index, text);
+}
+void PageList::Delete(int index) {
+    page_calls::listDelete(index);
+}
+void PageList::Clear() {
+    page_calls::listClear();
+}
+std::string PageList::Field() const {
+    return page_calls::field();
+}
+void PageList::SetField(const std::string& text) {
+    page_calls::setField(text);
+}
+void PageList::SelectField() {
+    page_calls::selectField();
+}
+bool PageList::FieldSelected() const {
+    return page_calls::fieldSelected();
+}
+void PageList::ShowWarning(bool visible) {
+    page_calls::showWarning(visible);
+}
+void PageList::FocusField() {
+    page_calls::focusField();
+}
+
+std::string PageView::FieldText(form::FieldRef field) const {
+    return page_calls::fieldText(Control(field.Index()));
+}
+void PageView::ClearLines(form::MemoRef memo) {
+    page_calls::clearMemo(Control(memo.Index()));
+}
+void PageView::AppendLine(form::MemoRef memo, const std::string& line) {
+    page_calls::appendLine(Control(memo.Index()), line);
+}
+void PageView::ShowBox(std::string_view caption, const std::string& text, BoxIcon icon) {
+    page_calls::showBox(caption, text, icon == BoxIcon::Stop ? "stop" : "information");
+}
+void PageView::SetClipboard(const std::string& text) {
+    page_calls::setClipboard(text);
+}
+// No page shown is an index past the controls, as Form1ControlIndex answers for no control.
+std::size_t PageView::ActivePage() const {
+    const int page = page_calls::activePage();
+    return page < 0 ? form::Form1Controls().size() : static_cast<std::size_t>(page);
+}
+void PageView::PrintRecord(const std::string& text) {
+    page_calls::printRecord(text);
+}
+void PageView::EndProcess() {
+    page_calls::endProcess();
+}
+
+void ShowPageErrorBox(const std::string& caption, const std::string& text) {
+    page_calls::showErrorBox(caption, text);
+}
+
+}  // namespace borvanto::wasm

@@ -1,0 +1,188 @@
+#include "window/Unit1.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <optional>
+#include <vector>
+
+#include "form/FormView.h"
+#include "form/NumberFields.h"
+#include "form/Unit1Form.h"
+#include "form/Unit1Handlers.h"
+#include "window/platform/CommandStates.h"
+#include "window/platform/ExitProcess.h"
+#include "window/platform/FormLoader.h"
+#include "window/platform/KeyPress.h"
+#include "window/platform/ListBox.h"
+#include "window/platform/MessageBox.h"
+#include "window/platform/Paste.h"
+#include "window/platform/PrintRecord.h"
+#include "window/platform/QtText.h"
+#include "window/platform/RecordLayout.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using borvanto::form::ControlClass;
+namespace ref = borvanto::form::ref;
+using borvanto::platform::Controls;
+using borvanto::platform::ToQString;
+
+// A created control by its reference; the loader makes every control of the
+// description at its index, of the class the reference checked.
+template <class T, ControlClass C>
+T* Get(const Controls& controls, borvanto::form::ControlRef<C> ref) {
+    return static_cast<T*>(controls[ref.Index()]);
+}
+
+// The list page's controls, by role.
+struct ListPageControls {
+    explicit ListPageControls(const Controls& c)
+        : list(Get<borvanto::platform::ListBox>(c, ref::ListBox1)),
+          field(Get<QLineEdit>(c, ref::Edit11)),
+          warning(Get<QLabel>(c, ref::Label18)) {}
+
+    borvanto::platform::ListBox* list;  // the measured values
+    QLineEdit* field;                   // where a value is typed or edited
+    QLabel* warning;                    // "ungültiger Wert!"
+};
+
+// The list editor's view of the list page.
+class ListBoxView final : public borvanto::ListEditorView {
+  public:
+    explicit ListBoxView(const ListPageControls& page) : p_(page) {}
+
+    int Count() const override { return p_.list->Count(); }
+    std::string Item(int index) const override { return p_.list->Item(index).toStdString(); }
+    int Selected() const override { return p_.list->Selected(); }
+    // The value just stored stays in sight, however long the list.
+    void Append(const std::string& text) override {
+        p_.list->Append(ToQString(text));
+        p_.list->ShowItem(p_.list->Count() - 1);
+    }
+    void Replace(int index, const std::string& text) override {
+        p_.list->Replace(index, ToQString(text));
+        p_.list->ShowItem(index);
+    }
+    void Delete(int index) override { p_.list->Delete(index); }
+    void Clear() override { p_.list->Clear(); }
+    std::string Field() const override { return p_.field->text().toStdString(); }
+    void SetField(const std::string& text) override { p_.field->setText(ToQString(text)); }
+    void SelectField() override { p_.field->selectAll(); }
+    bool FieldSelected() const override {
+        return p_.field->hasSelectedText() && p_.field->selectedText() == p_.field->text();
+    }
+    void ShowWarning(bool visible) override { p_.warning->setVisible(visible); }
+    void FocusField() override { p_.field->setFocus(); }
+
+  private:
+    ListPageControls p_;
+};
+
+// The handlers' view of the window.
+class WindowView final : public borvanto::FormView {
+  public:
+    WindowView(QWidget* window, Controls controls)
+        : window_(window), controls_(std::move(controls)), list_(ListPageControls(controls_)) {}
+
+    std::string FieldText(borvanto::form::FieldRef field) const override {
+        return Get<QLineEdit>(controls_, field)->text().toStdString();
+    }
+    void ClearLines(borvanto::form::MemoRef memo) override {
+        Get<QPlainTextEdit>(controls_, memo)->clear();
+    }
+    void AppendLine(borvanto::form::MemoRef memo, const std::string& line) override {
+        Get<QPlainTextEdit>(controls_, memo)->appendPlainText(ToQString(line));
+    }
+    void ShowBox(std::string_view caption, const std::string& text,
+                 borvanto::BoxIcon icon) override {
+        borvanto::platform::ShowOwnerlessBox(ToQString(caption), ToQString(text), icon);
+    }
+    void SetClipboard(const std::string& text) override {
+        QGuiApplication::clipboard()->setText(ToQString(text));
+    }
+    std::size_t ActivePage() const override {
+        const QWidget* shown = Get<QTabWidget>(controls_, ref::PageControl1)->currentWidget();
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            if (controls_[i] == shown) return i;
+        }
+        return controls_.size();
+    }
+    void PrintRecord(const std::string& text) override {
+        borvanto::platform::PrintRecordWithDialog(
+            window_, ToQString(text),
+            borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
+    }
+    void EndProcess() override { borvanto::platform::ExitProcess(0); }
+    borvanto::ListEditorView& List() override { return list_; }
+
+  private:
+    QWidget* window_;  // the print dialog's owner
+    Controls controls_;
+    ListBoxView list_;
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    namespace handlers = borvanto::handlers;
+    Controls controls =
+        borvanto::platform::LoadForm(this, borvanto::form::Form1(), handlers::kBindings,
+                                     [this]() -> borvanto::FormView& { return *view_; });
+    PageControl1 = Get<QTabWidget>(controls, ref::PageControl1);
+    Edit1 = Get<QLineEdit>(controls, ref::Edit1);
+    Memo1 = Get<QPlainTextEdit>(controls, ref::Memo1);
+    Memo3 = Get<QPlainTextEdit>(controls, ref::Memo3);
+    const ListPageControls page(controls);
+    ListBox1 = page.list;
+    Edit11 = page.field;
+    Label18 = page.warning;
+    Memo2 = Get<QPlainTextEdit>(controls, ref::Memo2);
+    // A text pasted or dropped into a field goes to the same handler on
+    // every front end; the field inserts what it leaves. In a number field
+    // the keypad's decimal key types the point every number is written with.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (borvanto::form::Form1Controls()[i].cls != ControlClass::Edit) continue;
+        auto* field = static_cast<QLineEdit*>(controls[i]);
+        if (borvanto::form::IsNumberField(i)) {
+            borvanto::platform::KeypadDecimalTypes(field, borvanto::form::kKeypadDecimal);
+        }
+        borvanto::platform::OnPaste(
+            field, [this, i](QObject*, const QString& pasted) -> std::optional<QString> {
+                if (auto inserted = handlers::PasteIntoField(*view_, i, pasted.toStdString())) {
+                    return QString::fromStdString(*inserted);
+                }
+                return std::nullopt;
+            });
+    }
+    view_ = std::make_unique<WindowView>(this, std::move(controls));
+    borvanto::platform::RefreshCommandStates(this);
+
+    // The list's keys, mouse and menu go to the same handlers as on every
+    // front end.
+    ListBox1->SetActions({
+        .deleteItem = [this] { handlers::DeleteListItem(*view_); },
+        .openItem = [this] { handlers::OpenListItem(*view_); },
+        .copyValue = [this] { handlers::CopyListValue(*view_); },
+        .copyAllValues = [this] { handlers::CopyAllListValues(*view_); },
+        .canCopyValue = [this] { return handlers::CanCopyListValue(*view_); },
+        .canCopyAllValues = [this] { return handlers::CanCopyAllListValues(*view_); },
+        .paste =
+            [this](const QString& text) { handlers::PasteOntoList(*view_, text.toStdString()); },
+    });
+}
+
+TForm1::~TForm1() = default;
+
+borvanto::ListEditorView& TForm1::ListPage() {
+    return view_->List();
+}
+
+borvanto::FormView& TForm1::View() {
+    return *view_;
+}

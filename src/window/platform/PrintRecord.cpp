@@ -1,0 +1,28 @@
+#include "window/platform/PrintRecord.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "window/platform/RecordLayout.h"
+
+namespace borvanto::platform {
+
+void SetUpRecordPrinter(QPrinter& printer) {
+    // A lab journal's page, with room to file it; the dialog may change both.
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setDocName(QStringLiteral("Qarvel BorVanto – Protokoll"));
+}
+
+void PrintRecordWithDialog(QWidget* parent, const QString& text, const QFont& font) {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpRecordPrinter(printer);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    LayOutRecord(printer, text, font);
+}
+
+}  // namespace borvanto::platform
