@@ -93,9 +93,9 @@ export const fromHeap = (p, n) => {
  */
 function call(name, args, noRoom) {
   /** @type {{ readonly args: readonly string[], readonly result: string }} */
-  const spec = MODULE[name];
+  const declared = MODULE[name];
   const nothing = /** @type {Result<(typeof MODULE)[N]>} */ (
-    spec.result === 'none' ? undefined : spec.result === 'bool' ? false : spec.result === 'cstring' ? '' : 0
+    declared.result === 'none' ? undefined : declared.result === 'bool' ? false : declared.result === 'cstring' ? '' : 0
   );
   if (hasEnded() || !theModule()) return nothing;
   /** @type {number[]} */
@@ -105,7 +105,7 @@ function call(name, args, noRoom) {
     const cTypes = [];
     /** @type {(number | string)[]} */
     const cArgs = [];
-    spec.args.forEach((type, i) => {
+    declared.args.forEach((type, i) => {
       const value = /** @type {unknown[]} */ (args)[i];
       if (type !== 'text' && type !== 'text16') {
         cTypes.push('number');
@@ -118,9 +118,9 @@ function call(name, args, noRoom) {
       cTypes.push('number', 'number');
       cArgs.push(t[0], t[1]);
     });
-    const ret = spec.result === 'none' ? null : spec.result === 'cstring' ? 'string' : 'number';
+    const ret = declared.result === 'none' ? null : declared.result === 'cstring' ? 'string' : 'number';
     const r = running().ccall(/** @type {string} */ (name), ret, cTypes, cArgs);
-    return spec.result === 'bool' ? /** @type {Result<(typeof MODULE)[N]>} */ (r !== 0) : r;
+    return declared.result === 'bool' ? /** @type {Result<(typeof MODULE)[N]>} */ (r !== 0) : r;
   } catch (e) {
     if (e !== noRoomFor) throw e;
     running().ccall('borvanto_out_of_memory', null, [], []);
