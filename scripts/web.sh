@@ -3,7 +3,8 @@
 # for wasm32 into the cache (scripts/web-mpfr.sh), then the window-free core,
 # the driver and their tests with Emscripten into build-web/ (scripts/build.sh
 # web: release, software extended arithmetic, no window, no benchmarks), and
-# the browser page when web/build-page.mjs is there.
+# the browser page when web/build-page.mjs is there, its calls into the
+# module type-checked first (scripts/lint-web.sh --types).
 #   scripts/web.sh                 builds; the driver is build-web/bin/borvanto-calc.js
 #   scripts/web.sh --serve [PORT]  builds, then serves build-web/site/ on 127.0.0.1
 #                                  only, at PORT (8000 unless given), until stopped
@@ -27,6 +28,11 @@ esac
 scripts/setup.sh --web
 scripts/build.sh web
 if [ -f web/build-page.mjs ]; then
+    # The page's calls into its module, and its functions that the module
+    # calls, are checked against their table (web/page/page-calls.js) before
+    # the page is built: a misspelt call or a changed argument stops the build
+    # here, as it stops the module's on the C++ side, not later in a browser.
+    scripts/lint-web.sh --types
     node web/build-page.mjs build-web
 fi
 
