@@ -6,7 +6,7 @@
 #include "form/NumberFields.h"
 #include "form/Unit1Form.h"
 
-namespace borvanto::wasm {
+namespace borvanto::page {
 
 namespace {
 
@@ -130,4 +130,4 @@ std::string FormJson() {
     return form.dump();
 }
 
-}  // namespace borvanto::wasm
+}  // namespace borvanto::page

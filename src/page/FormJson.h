@@ -4,8 +4,8 @@
 
 #include <string>
 
-namespace borvanto::wasm {
+namespace borvanto::page {
 
 std::string FormJson();
 
-}  // namespace borvanto::wasm
+}  // namespace borvanto::page

@@ -21,8 +21,8 @@
 
 namespace {
 
-borvanto::wasm::PageView& View() {
-    static borvanto::wasm::PageView view;
+borvanto::page::PageView& View() {
+    static borvanto::page::PageView view;
     return view;
 }
 
@@ -31,7 +31,7 @@ borvanto::wasm::PageView& View() {
 template <class Handler>
 void Invoke(Handler&& handler) noexcept {
     borvanto::RunHandler(std::forward<Handler>(handler), [](const std::string& text) {
-        borvanto::wasm::ShowPageErrorBox(borvanto::kApplicationTitle, text);
+        borvanto::page::ShowPageErrorBox(borvanto::kApplicationTitle, text);
     });
 }
 
@@ -51,7 +51,7 @@ const borvanto::handlers::Binding* BindingOf(int control, borvanto::form::Event 
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* borvanto_form_json() {
-    static const std::string json = borvanto::wasm::FormJson();
+    static const std::string json = borvanto::page::FormJson();
     return json.c_str();
 }
 

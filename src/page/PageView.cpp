@@ -15,7 +15,7 @@
 // calls, so a lone surrogate becomes U+FFFD there too. A control crosses as
 // its index in the form description, the index the page's elements are kept by.
 
-namespace borvanto::wasm {
+namespace borvanto::page {
 
 namespace {
 
@@ -96,4 +96,4 @@ void ShowPageErrorBox(const std::string& caption, const std::string& text) {
     page_calls::showErrorBox(caption, text);
 }
 
-}  // namespace borvanto::wasm
+}  // namespace borvanto::page

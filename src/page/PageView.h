@@ -6,7 +6,7 @@
 
 #include "form/FormView.h"
 
-namespace borvanto::wasm {
+namespace borvanto::page {
 
 class PageList final : public ListEditorView {
   public:
@@ -44,4 +44,4 @@ class PageView final : public FormView {
 // The error box, blocking the page as it blocks the desktop program.
 void ShowPageErrorBox(const std::string& caption, const std::string& text);
 
-}  // namespace borvanto::wasm
+}  // namespace borvanto::page

@@ -85,7 +85,7 @@ const h = [
   '#include <string>',
   '#include <string_view>',
   '',
-  'namespace borvanto::wasm::page_calls {',
+  'namespace borvanto::page::page_calls {',
   '',
 ];
 const cpp = [
@@ -127,7 +127,7 @@ for (const [name, call] of Object.entries(/** @type {Record<string, Call>} */ (F
     wrappers.push(`${signature} {`, `    ${call.result === 'none' ? '' : 'return '}${js}(${pass.join(', ')});`, '}');
   }
 }
-cpp.push('// clang-format on', '', 'namespace borvanto::wasm::page_calls {', '', 'namespace {', '');
+cpp.push('// clang-format on', '', 'namespace borvanto::page::page_calls {', '', 'namespace {', '');
 // A text the page encoded onto the heap, taken over and freed; none when the heap had no room.
 cpp.push(
   '// A text the page encoded onto the heap, taken over and freed; the heap',
@@ -149,10 +149,10 @@ cpp.push(
   '',
   ...wrappers,
   '',
-  '}  // namespace borvanto::wasm::page_calls',
+  '}  // namespace borvanto::page::page_calls',
 );
 
-h.push('', '}  // namespace borvanto::wasm::page_calls', '', '// The functions the page calls (PageEntry.cpp).', 'extern "C" {');
+h.push('', '}  // namespace borvanto::page::page_calls', '', '// The functions the page calls (PageEntry.cpp).', 'extern "C" {');
 for (const [name, call] of Object.entries(/** @type {Record<string, Call>} */ (MODULE)))
   h.push(`${cResult(call.result)} ${name}(${call.args.flatMap(cParams).join(', ')});`);
 h.push('}');
