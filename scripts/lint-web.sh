@@ -10,8 +10,9 @@
 #                                 src/page/page-calls.mjs, typed
 #                                 with JSDoc (web/lint/tsconfig*.json)
 # eslint, TypeScript and node's types come from npm at the versions
-# web/lint/package-lock.json pins (npm ci); node and npm from Debian unless
-# the PATH has them (scripts/setup.sh).
+# web/lint/package-lock.json pins (npm ci, again only when the lock changed,
+# so that scripts/web.sh's check before each build of the page stays cheap);
+# node and npm from Debian unless the PATH has them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib.sh
@@ -28,8 +29,25 @@ esac
 node_packages=()
 command -v node >/dev/null || node_packages+=(nodejs)
 command -v npm >/dev/null || node_packages+=(npm)
-scripts/setup.sh "${node_packages[@]}"
-(cd web/lint && npm ci --no-audit --no-fund --loglevel=error)
+if [ ${#node_packages[@]} -gt 0 ]; then
+    # Only node and npm, not the build's whole set (scripts/setup.sh), one
+    # apt run at a time as there.
+    exec 8>"$setup_lock"
+    flock 8
+    echo "Installing from Debian: ${node_packages[*]}"
+    apt_get update -qq
+    apt_get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends "${node_packages[@]}"
+    exec 8>&-
+fi
+# npm ci empties node_modules/ and installs again; the copy of the lock it
+# installed from tells whether that is needed. (npm's own
+# node_modules/.package-lock.json is written in another form, so it cannot
+# be compared with the lock.)
+installed=web/lint/node_modules/.installed-package-lock.json
+if ! cmp -s web/lint/package-lock.json "$installed"; then
+    (cd web/lint && npm ci --no-audit --no-fund --loglevel=error)
+    cp web/lint/package-lock.json "$installed"
+fi
 bin=web/lint/node_modules/.bin
 
 if [ "$1" = --eslint ]; then
