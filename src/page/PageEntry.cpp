@@ -2,8 +2,6 @@
 // itself from, and the events it forwards to the same handlers the desktop
 // window runs. Every error ends in the error box, as on the desktop; none
 // reaches the page's script.
-#include <emscripten.h>
-
 #include <cstddef>
 #include <new>
 #include <string>
@@ -50,16 +48,17 @@ const borvanto::handlers::Binding* BindingOf(int control, borvanto::form::Event 
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* borvanto_form_json() {
+const char* borvanto_form_json() {
     static const std::string json = borvanto::page::FormJson();
     return json.c_str();
 }
 
 // Each function here is one of the table of the page's calls
-// (web/page/page-calls.js), declared as it says in PageCalls.h. Texts come as
+// (web/page/page-calls.js), declared as it says in PageCalls.h and exported
+// because the table lists it: one it lacks is not exported. Texts come as
 // UTF-8 with their length (see PageView.cpp), so that a NUL is part of the
 // text and a text of any length fits.
-EMSCRIPTEN_KEEPALIVE void borvanto_click(int control) {
+void borvanto_click(int control) {
     const auto* binding = BindingOf(control, borvanto::form::Event::OnClick);
     if (binding == nullptr) return;
     Invoke([binding] { binding->handler->click(View()); });
@@ -68,7 +67,7 @@ EMSCRIPTEN_KEEPALIVE void borvanto_click(int control) {
 // Whether the command a control's click runs can run now, by the handler's
 // own test; a control without one is always on. The page asks before it
 // shows a menu and after anything that may change the answer.
-EMSCRIPTEN_KEEPALIVE int borvanto_enabled(int control) {
+int borvanto_enabled(int control) {
     const auto* binding = BindingOf(control, borvanto::form::Event::OnClick);
     if (binding == nullptr || binding->handler->enabled == nullptr) return 1;
     bool enabled = false;
@@ -76,28 +75,28 @@ EMSCRIPTEN_KEEPALIVE int borvanto_enabled(int control) {
     return enabled ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int borvanto_key_press(int control, int key) {
+int borvanto_key_press(int control, int key) {
     char typed = static_cast<char>(key);
     const auto* binding = BindingOf(control, borvanto::form::Event::OnKeyPress);
     if (binding != nullptr) Invoke([&] { binding->handler->keyPress(View(), typed); });
     return static_cast<unsigned char>(typed);
 }
 
-EMSCRIPTEN_KEEPALIVE void borvanto_list_open() {
+void borvanto_list_open() {
     Invoke([] { borvanto::handlers::OpenListItem(View()); });
 }
 
-EMSCRIPTEN_KEEPALIVE void borvanto_list_delete() {
+void borvanto_list_delete() {
     Invoke([] { borvanto::handlers::DeleteListItem(View()); });
 }
 
 // The page found no room on the heap for a text it was to hand over: the
 // error box says so as it says it for the module's own allocations.
-EMSCRIPTEN_KEEPALIVE void borvanto_out_of_memory() {
+void borvanto_out_of_memory() {
     Invoke([] { throw std::bad_alloc(); });
 }
 
-EMSCRIPTEN_KEEPALIVE void borvanto_copy(int all) {
+void borvanto_copy(int all) {
     Invoke([all] {
         if (all != 0) {
             borvanto::handlers::CopyAllListValues(View());
@@ -107,7 +106,7 @@ EMSCRIPTEN_KEEPALIVE void borvanto_copy(int all) {
     });
 }
 
-EMSCRIPTEN_KEEPALIVE int borvanto_can_copy(int all) {
+int borvanto_can_copy(int all) {
     bool can = false;
     Invoke([&] {
         can = all != 0 ? borvanto::handlers::CanCopyAllListValues(View())
@@ -116,11 +115,11 @@ EMSCRIPTEN_KEEPALIVE int borvanto_can_copy(int all) {
     return can ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void borvanto_set_decimal_point(int symbol) {
+void borvanto_set_decimal_point(int symbol) {
     borvanto::SetDecimalPoint(symbol > 0 && symbol < 128 ? static_cast<char>(symbol) : '.');
 }
 
-EMSCRIPTEN_KEEPALIVE int borvanto_decimal_point() {
+int borvanto_decimal_point() {
     return static_cast<unsigned char>(borvanto::DecimalPoint());
 }
 
@@ -153,7 +152,7 @@ extern "C" {
 // A text pasted or dropped into a field, Edit11 included: 1 when the module
 // took it (Edit11's column, or an error box), 0 when the field inserts
 // borvanto_pasted_text().
-EMSCRIPTEN_KEEPALIVE int borvanto_paste_field(int control, const char* data, std::size_t length) {
+int borvanto_paste_field(int control, const char* data, std::size_t length) {
     const std::string_view text(data, length);
     bool taken = true;
     if (control < 0 ||
@@ -173,18 +172,18 @@ EMSCRIPTEN_KEEPALIVE int borvanto_paste_field(int control, const char* data, std
 
 // The text with its length (borvanto_pasted_text_length), which a NUL
 // inside does not end.
-EMSCRIPTEN_KEEPALIVE const char* borvanto_pasted_text() {
+const char* borvanto_pasted_text() {
     return PastedText().data();
 }
 
-EMSCRIPTEN_KEEPALIVE std::size_t borvanto_pasted_text_length() {
+std::size_t borvanto_pasted_text_length() {
     return PastedText().size();
 }
 
 // The active page's record, which the page keeps ready for printing from the
 // browser's own menu: its length (0 when the page has none), the text itself
 // then from borvanto_record_text().
-EMSCRIPTEN_KEEPALIVE std::size_t borvanto_record() {
+std::size_t borvanto_record() {
     RecordText().clear();
     Invoke([] {
         if (auto text = borvanto::handlers::ActiveRecordText(View()))
@@ -193,26 +192,25 @@ EMSCRIPTEN_KEEPALIVE std::size_t borvanto_record() {
     return RecordText().size();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* borvanto_record_text() {
+const char* borvanto_record_text() {
     return RecordText().data();
 }
 
 // A text pasted onto the list: taken as a column, as Edit11 takes one.
-EMSCRIPTEN_KEEPALIVE void borvanto_paste_list(const char* data, std::size_t length) {
+void borvanto_paste_list(const char* data, std::size_t length) {
     Invoke([=] { borvanto::handlers::PasteOntoList(View(), std::string_view(data, length)); });
 }
 
 // The blank-separated word of a result box's text at a position: its start;
 // borvanto_blank_word_end() gives its end. The text comes as the page holds
 // it, in UTF-16 code units, so positions need no translation.
-EMSCRIPTEN_KEEPALIVE int borvanto_blank_word(const char16_t* text, std::size_t length,
-                                             int position) {
+int borvanto_blank_word(const char16_t* text, std::size_t length, int position) {
     LastWord() = borvanto::BlankWordAt({text, length},
                                        position < 0 ? 0 : static_cast<std::size_t>(position));
     return static_cast<int>(LastWord().begin);
 }
 
-EMSCRIPTEN_KEEPALIVE int borvanto_blank_word_end() {
+int borvanto_blank_word_end() {
     return static_cast<int>(LastWord().end);
 }
 
