@@ -13,7 +13,8 @@
 //
 // A formView function PageView.cpp calls that the table does not have, or
 // with other arguments, does not compile; an export PageEntry.cpp defines
-// otherwise does not compile, and one it does not define does not link.
+// otherwise does not compile, one it does not define does not link, and one
+// the table lacks is not exported.
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { FORM_VIEW, MODULE } from '../../web/page/page-calls.js';
@@ -107,11 +108,13 @@ for (const [name, call] of Object.entries(/** @type {Record<string, Call>} */ (F
   const text = call.result === 'text';
   if (text) params.push('std::size_t* resultLength');
   const args = call.args.map(jsArg).join(', ');
-  let body = `var r = Module.formView.${name}(${args});`;
-  if (text) body += ' var t = Module.textToHeap(r); if (!t) return 0; HEAPU32[resultLength >> 2] = t[1]; return t[0];';
-  else if (call.result === 'bool') body += ' return r ? 1 : 0;';
-  else if (call.result === 'int' || call.result === 'control') body += ' return r | 0;';
-  else if (call.result !== 'none') fail(`formView answers no ${call.result}`);
+  const called = `Module.formView.${name}(${args})`;
+  let body;
+  if (text) body = `var t = Module.textToHeap(${called}); if (!t) return 0; HEAPU32[resultLength >> 2] = t[1]; return t[0];`;
+  else if (call.result === 'bool') body = `return ${called} ? 1 : 0;`;
+  else if (call.result === 'int' || call.result === 'control') body = `return ${called} | 0;`;
+  else if (call.result === 'none') body = `${called};`;
+  else fail(`formView answers no ${call.result}`);
   cpp.push(`EM_JS(${text ? 'char*' : cResult(call.result)}, ${js}, (${params.join(', ')}), { ${body} });`);
 
   const w = call.args.map(wrapperParam);
@@ -128,7 +131,6 @@ for (const [name, call] of Object.entries(/** @type {Record<string, Call>} */ (F
   }
 }
 cpp.push('// clang-format on', '', 'namespace borvanto::page::page_calls {', '', 'namespace {', '');
-// A text the page encoded onto the heap, taken over and freed; none when the heap had no room.
 cpp.push(
   '// A text the page encoded onto the heap, taken over and freed; the heap',
   '// had no room for it when there is none.',
