@@ -1,7 +1,7 @@
 // @ts-check
 // Builds the browser page from the emscripten module and the sources in web/:
 //
-//   node web/build-page.mjs OUT_DIR [--core FILE]
+//   node web/build-page.mjs OUT_DIR
 //
 // OUT_DIR/borvanto.html  one file with everything inline (works from file://,
 //                        offline, with no service worker)
@@ -9,7 +9,7 @@
 //                        worker, for a web server (installable, offline after
 //                        the first visit)
 //
-// The module is OUT_DIR/page/borvanto-page.js unless --core names another.
+// The module is OUT_DIR/page/borvanto-page.js, as the build leaves it.
 // Node's standard library and esbuild are all it uses.
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -32,18 +32,9 @@ function fail(message) {
 }
 
 const args = process.argv.slice(2);
-/** @type {string | null} */
-let outDir = null;
-/** @type {string | null} */
-let corePath = null;
-for (let i = 0; i < args.length; i++) {
-  if (args[i] === '--core') corePath = args[++i];
-  else if (!outDir) outDir = args[i];
-  else fail(`unexpected argument ${args[i]}`);
-}
-if (!outDir) fail('usage: node web/build-page.mjs OUT_DIR [--core FILE]');
-outDir = resolve(outDir);
-corePath = resolve(corePath || join(outDir, 'page', 'borvanto-page.js'));
+if (args.length !== 1) fail('usage: node web/build-page.mjs OUT_DIR');
+const outDir = resolve(args[0]);
+const corePath = join(outDir, 'page', 'borvanto-page.js');
 
 /**
  * @param {string} p
