@@ -80,10 +80,40 @@ export const fromHeap = (p, n) => {
   return hasEnded() || !Module ? '' : decoder.decode(Module.HEAPU8.subarray(p, p + n));
 };
 
-// Every call is one of the table's (page-calls.js), its arguments converted
-// as the table types them. noRoom is what it answers when a text found no
-// room on the heap (the error box has said so then); once the session has
-// ended it answers as for nothing: 0, false or ''.
+// How each of the table's calls (page-calls.js) crosses, worked out once
+// when the page loads: the C arguments' types (a text is two numbers, where
+// it lies and its length), the result's, and the answer for nothing.
+/**
+ * @typedef {object} Crossing
+ * @property {readonly string[]} args
+ * @property {CType[]} cTypes
+ * @property {CType} ret
+ * @property {boolean} bool
+ * @property {unknown} nothing
+ */
+/** @type {Map<string, Crossing>} */
+const crossings = new Map();
+for (const [name, declared] of Object.entries(/** @type {Record<string, { readonly args: readonly string[], readonly result: string }>} */ (MODULE))) {
+  /** @type {CType[]} */
+  const cTypes = [];
+  for (const type of declared.args) {
+    if (type === 'text' || type === 'text16') cTypes.push('number', 'number');
+    else cTypes.push('number');
+  }
+  const result = declared.result;
+  crossings.set(name, {
+    args: declared.args,
+    cTypes,
+    ret: result === 'none' ? null : result === 'cstring' ? 'string' : 'number',
+    bool: result === 'bool',
+    nothing: result === 'none' ? undefined : result === 'bool' ? false : result === 'cstring' ? '' : 0,
+  });
+}
+
+// Every call is one of the table's, its arguments converted as the table
+// types them. noRoom is what it answers when a text found no room on the
+// heap (the error box has said so then); once the session has ended it
+// answers as for nothing: 0, false or ''.
 /**
  * @template {ModuleCall} N
  * @param {N} name
@@ -92,35 +122,28 @@ export const fromHeap = (p, n) => {
  * @returns {Result<(typeof MODULE)[N]>}
  */
 function call(name, args, noRoom) {
-  /** @type {{ readonly args: readonly string[], readonly result: string }} */
-  const declared = MODULE[name];
-  const nothing = /** @type {Result<(typeof MODULE)[N]>} */ (
-    declared.result === 'none' ? undefined : declared.result === 'bool' ? false : declared.result === 'cstring' ? '' : 0
-  );
+  const crossing = /** @type {Crossing} */ (crossings.get(name));
+  const nothing = /** @type {Result<(typeof MODULE)[N]>} */ (crossing.nothing);
   if (hasEnded() || !theModule()) return nothing;
   /** @type {number[]} */
   const held = [];
   try {
-    /** @type {CType[]} */
-    const cTypes = [];
-    /** @type {(number | string)[]} */
+    /** @type {number[]} */
     const cArgs = [];
-    declared.args.forEach((type, i) => {
+    for (let i = 0; i < crossing.args.length; i++) {
+      const type = crossing.args[i];
       const value = /** @type {unknown[]} */ (args)[i];
-      if (type !== 'text' && type !== 'text16') {
-        cTypes.push('number');
+      if (type === 'text' || type === 'text16') {
+        const t = type === 'text' ? toHeap(/** @type {string} */ (value)) : toHeap16(/** @type {string} */ (value));
+        if (!t) throw noRoomFor;
+        held.push(t[0]);
+        cArgs.push(t[0], t[1]);
+      } else {
         cArgs.push(type === 'bool' ? (value ? 1 : 0) : Number(value));
-        return;
       }
-      const t = type === 'text' ? toHeap(String(value)) : toHeap16(String(value));
-      if (!t) throw noRoomFor;
-      held.push(t[0]);
-      cTypes.push('number', 'number');
-      cArgs.push(t[0], t[1]);
-    });
-    const ret = declared.result === 'none' ? null : declared.result === 'cstring' ? 'string' : 'number';
-    const r = running().ccall(/** @type {string} */ (name), ret, cTypes, cArgs);
-    return declared.result === 'bool' ? /** @type {Result<(typeof MODULE)[N]>} */ (r !== 0) : r;
+    }
+    const r = running().ccall(name, crossing.ret, crossing.cTypes, cArgs);
+    return crossing.bool ? /** @type {Result<(typeof MODULE)[N]>} */ (r !== 0) : r;
   } catch (e) {
     if (e !== noRoomFor) throw e;
     running().ccall('borvanto_out_of_memory', null, [], []);
