@@ -86,7 +86,7 @@ export function buildControl(c, parentDesc) {
     case 'ListBox':
       e = make('div', { class: 'c listbox', role: 'listbox', tabindex: '0' });
       list.attach(e, c.itemHeight);
-      e.style.setProperty('--item-height', list.itemHeight + 'px');
+      e.style.setProperty('--item-height', list.itemHeight() + 'px');
       bindList(e);
       break;
     case 'Button':

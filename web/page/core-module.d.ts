@@ -1,5 +1,6 @@
 // What the page uses of the emscripten module (build-web/page/borvanto-page.js):
 // its heap and allocator, and ccall for the exported C functions.
+import type { FormView } from './page-call-types';
 
 export type CType = 'number' | 'string' | null;
 
@@ -14,7 +15,7 @@ export interface CoreModule {
 // The options the page starts the module with: the page's side of the calls
 // the C++ code makes, and how texts cross.
 export interface CoreOptions {
-  formView: object;
+  formView: FormView;
   textToHeap(text: string): [number, number] | null;
   textFromHeap(pointer: number, length: number): string;
 }

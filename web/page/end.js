@@ -11,7 +11,6 @@ export function endProcess() {
   if (hasEnded()) return;
   endSession();
   dropRecord();
-  if (window.borvanto) window.borvanto.module = null;
   // Only a tab the page opened itself may close; otherwise a notice stays.
   try {
     window.close();

@@ -20,16 +20,16 @@ import { activePageControl } from './tabs.js';
 const textAt = (control) => /** @type {TextElement} */ (controlAt(control));
 /** @param {string} name */
 const textControl = (name) => /** @type {TextElement} */ (ctl(name));
+// The element's text; none when there is no such element or it holds no value.
+/** @param {TextElement} e */
+const valueOf = (e) => (e && 'value' in e ? e.value : '');
 
 /** @type {Map<number, number>} */
 const memoLines = new Map();
 /** @satisfies {import('./page-call-types').FormView} */
 export const formView = {
   /** @param {number} control */
-  fieldText: (control) => {
-    const e = textAt(control);
-    return e && 'value' in e ? e.value : '';
-  },
+  fieldText: (control) => valueOf(textAt(control)),
   /** @param {number} control */
   clearMemo(control) {
     const e = textAt(control);
@@ -63,10 +63,10 @@ export const formView = {
   setClipboard,
   activePage: activePageControl,
   printRecord,
-  listCount: () => list.items.length,
+  listCount: list.count,
   /** @param {number} i */
-  listItem: (i) => (i >= 0 && i < list.items.length ? list.items[i] : ''),
-  listSelected: () => list.sel,
+  listItem: (i) => (i >= 0 && i < list.count() ? list.item(i) : ''),
+  listSelected: list.selected,
   /** @param {string} text */
   listAppend: (text) => list.append(text),
   /**
@@ -77,10 +77,7 @@ export const formView = {
   /** @param {number} i */
   listDelete: (i) => list.remove(i),
   listClear: () => list.clear(),
-  field: () => {
-    const e = textControl(LIST_FIELD);
-    return e && 'value' in e ? e.value : '';
-  },
+  field: () => valueOf(textControl(LIST_FIELD)),
   /** @param {string} text */
   setField(text) {
     const e = textControl(LIST_FIELD);

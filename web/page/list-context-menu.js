@@ -80,7 +80,7 @@ export function openContextMenu(at) {
   });
   if (!at) {
     const box = /** @type {HTMLElement} */ (ctl(LIST)).getBoundingClientRect();
-    const sel = list.el.children[list.sel];
+    const sel = list.element()?.children[list.selected()];
     const r = sel ? sel.getBoundingClientRect() : box;
     at = { x: box.left + 8, y: Math.min(Math.max(r.bottom, box.top), box.bottom) };
   }
@@ -96,7 +96,7 @@ export function openContextMenu(at) {
 function closeContextMenu(refocus) {
   if (!contextMenu || contextMenu.hidden) return;
   contextMenu.hidden = true;
-  if (refocus) list.el.focus({ preventScroll: true });
+  if (refocus) list.element()?.focus({ preventScroll: true });
 }
 
 // A press of the mouse anywhere else closes the menu, as a click beside it does.

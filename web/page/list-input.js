@@ -35,7 +35,7 @@ export function bindList(box) {
     if (indexOf(e.target) >= 0) core.listOpen();
   });
   on(box, 'keydown', (e) => {
-    const n = list.items.length;
+    const n = list.count();
     const ctrl = e.ctrlKey || e.metaKey;
     if (ctrl && !e.altKey && !e.shiftKey && (e.key === 'c' || e.key === 'C' || e.key === 'Insert')) {
       e.preventDefault();
@@ -60,13 +60,14 @@ export function bindList(box) {
       return;
     }
     if (e.altKey || ctrl) return;
+    const sel = list.selected();
     const moves = {
-      ArrowDown: list.sel + 1,
-      ArrowUp: list.sel < 0 ? 0 : list.sel - 1,
+      ArrowDown: sel + 1,
+      ArrowUp: sel < 0 ? 0 : sel - 1,
       Home: 0,
       End: n - 1,
-      PageDown: list.sel + list.rows() - 1,
-      PageUp: list.sel - list.rows() + 1,
+      PageDown: sel + list.rows() - 1,
+      PageUp: sel - list.rows() + 1,
     };
     if (e.key in moves) {
       e.preventDefault();
@@ -77,7 +78,7 @@ export function bindList(box) {
       core.listDelete();
     } else if (e.key === 'Enter') {
       e.preventDefault();
-      if (list.sel >= 0) core.listOpen();
+      if (list.selected() >= 0) core.listOpen();
     }
   });
   // Copy from the browser's own menu while the list has the focus.

@@ -14,112 +14,128 @@ import { LIST } from './controls.js';
 import { doc, make } from './dom.js';
 import { hasEnded } from './session.js';
 
+// The list's state is this file's own; other files read it through list's
+// accessors and change it through its functions.
+/** @type {HTMLElement | null} */
+let el = null;
+/** @type {string[]} */
+let items = [];
+let sel = -1;
+/** @type {DocumentFragment | null} */
+let pending = null;
+let pendingScroll = -1;
+let itemHeight = 15;
+/** @type {HTMLElement | null} */
+let proto = null;
+
+// The list's element where it must be there: attach() sets it while the
+// window is built, before anything else runs.
+const box = () => /** @type {HTMLElement} */ (el);
+
+// A copy of one made element, which costs a million items far less than making each.
+/** @param {string} text */
+function option(text) {
+  if (!proto) proto = make('div', { role: 'option', 'aria-selected': 'false', class: 'option' });
+  const o = /** @type {HTMLElement} */ (proto.cloneNode(false));
+  o.textContent = text;
+  return o;
+}
+
+// The waiting elements into the list, before anything reads its children.
+function showPending() {
+  if (!pending) return;
+  const f = pending;
+  pending = null;
+  box().appendChild(f);
+}
+
 export const list = {
-  // The list's element: attach() sets it while the window is built, before anything else runs.
-  el: /** @type {HTMLElement} */ (/** @type {unknown} */ (null)),
-  /** @type {string[]} */
-  items: [],
-  sel: -1,
-  /** @type {DocumentFragment | null} */
-  pending: null,
-  pendingScroll: -1,
-  itemHeight: 15,
-  /** @type {HTMLElement | null} */
-  proto: null,
+  // The list's element, null until the window's build has made it.
+  element: () => el,
+  count: () => items.length,
+  /** @param {number} i */
+  item: (i) => items[i],
+  // The selected item's index, -1 for none.
+  selected: () => sel,
+  itemHeight: () => itemHeight,
   // The list's element, once the window's build has made it, and its items' height.
   /**
-   * @param {HTMLElement} el
-   * @param {number} itemHeight
+   * @param {HTMLElement} element
+   * @param {number} height
    */
-  attach(el, itemHeight) {
-    this.el = el;
-    if (itemHeight > 0) this.itemHeight = itemHeight;
-  },
-  // A copy of one made element, which costs a million items far less than making each.
-  /** @param {string} text */
-  option(text) {
-    if (!this.proto) this.proto = make('div', { role: 'option', 'aria-selected': 'false', class: 'option' });
-    const o = /** @type {HTMLElement} */ (this.proto.cloneNode(false));
-    o.textContent = text;
-    return o;
-  },
-  // The waiting elements into the list, before anything reads its children.
-  showPending() {
-    if (!this.pending) return;
-    const f = this.pending;
-    this.pending = null;
-    this.el.appendChild(f);
+  attach(element, height) {
+    el = element;
+    if (height > 0) itemHeight = height;
   },
   /** @param {number} i */
   select(i) {
-    this.showPending();
-    const old = this.el.children[this.sel];
+    showPending();
+    const old = box().children[sel];
     if (old) {
       old.setAttribute('aria-selected', 'false');
       old.removeAttribute('id');
     }
-    this.sel = i;
-    const now = this.el.children[i];
+    sel = i;
+    const now = box().children[i];
     if (now) {
       now.setAttribute('aria-selected', 'true');
       now.id = LIST + '-selected';
-      this.el.setAttribute('aria-activedescendant', now.id);
-      this.pendingScroll = i;
+      box().setAttribute('aria-activedescendant', now.id);
+      pendingScroll = i;
     } else {
-      this.sel = -1;
-      this.el.removeAttribute('aria-activedescendant');
+      sel = -1;
+      box().removeAttribute('aria-activedescendant');
     }
   },
   /** @param {string} text */
   append(text) {
     text = String(text);
-    this.items.push(text);
-    if (!this.pending) this.pending = doc.createDocumentFragment();
-    this.pending.appendChild(this.option(text));
-    this.pendingScroll = this.items.length - 1;
+    items.push(text);
+    if (!pending) pending = doc.createDocumentFragment();
+    pending.appendChild(option(text));
+    pendingScroll = items.length - 1;
   },
   /**
    * @param {number} i
    * @param {string} text
    */
   replace(i, text) {
-    if (i < 0 || i >= this.items.length) return;
-    this.showPending();
+    if (i < 0 || i >= items.length) return;
+    showPending();
     text = String(text);
-    this.items[i] = text;
-    this.el.children[i].textContent = text;
-    this.pendingScroll = i;
+    items[i] = text;
+    box().children[i].textContent = text;
+    pendingScroll = i;
   },
   /** @param {number} i */
   remove(i) {
-    if (i < 0 || i >= this.items.length) return;
-    this.showPending();
-    if (i === this.sel) this.select(-1);
-    this.items.splice(i, 1);
-    this.el.children[i].remove();
-    if (this.sel > i) this.sel--;
-    if (this.pendingScroll >= this.items.length) this.pendingScroll = this.items.length - 1;
+    if (i < 0 || i >= items.length) return;
+    showPending();
+    if (i === sel) this.select(-1);
+    items.splice(i, 1);
+    box().children[i].remove();
+    if (sel > i) sel--;
+    if (pendingScroll >= items.length) pendingScroll = items.length - 1;
   },
   clear() {
-    this.pending = null;
+    pending = null;
     this.select(-1);
-    this.items = [];
-    this.el.replaceChildren();
-    this.pendingScroll = -1;
+    items = [];
+    box().replaceChildren();
+    pendingScroll = -1;
   },
   flushScroll() {
-    if (!hasEnded() && this.el) this.showPending();
-    const i = this.pendingScroll;
-    this.pendingScroll = -1;
-    if (hasEnded() || !this.el || i < 0) return;
-    const box = this.el;
-    const top = i * this.itemHeight;
-    const pad = box.clientTop + 2;
-    if (top < box.scrollTop) box.scrollTop = top;
-    else if (top + this.itemHeight + pad > box.scrollTop + box.clientHeight)
-      box.scrollTop = top + this.itemHeight + pad - box.clientHeight;
+    if (!hasEnded() && el) showPending();
+    const i = pendingScroll;
+    pendingScroll = -1;
+    if (hasEnded() || !el || i < 0) return;
+    const b = el;
+    const top = i * itemHeight;
+    const pad = b.clientTop + 2;
+    if (top < b.scrollTop) b.scrollTop = top;
+    else if (top + itemHeight + pad > b.scrollTop + b.clientHeight) b.scrollTop = top + itemHeight + pad - b.clientHeight;
   },
   rows() {
-    return Math.max(1, Math.floor((this.el.clientHeight - 4) / this.itemHeight));
+    return Math.max(1, Math.floor((box().clientHeight - 4) / itemHeight));
   },
 };

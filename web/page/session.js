@@ -1,9 +1,11 @@
 // @ts-check
 // The session: the module while it runs, whether Beenden has ended it, and
 // the one lifetime every listener is registered with, so that ending drops
-// them all at once and leaves nothing running.
+// them all at once and leaves nothing running. What the window shows of it to
+// tests and the start-up benchmark (window.borvanto) is written here only.
 
 /** @typedef {import('./core-module').CoreModule} CoreModule */
+/** @typedef {import('./page-call-types').FormView} FormView */
 /** @typedef {HTMLElementEventMap & WindowEventMap} PageEvents */
 
 /** @type {CoreModule | null} */
@@ -30,9 +32,18 @@ export function startSession(loaded) {
   module = loaded;
 }
 
+// The running module and the page's side of its calls, on the window once
+// the page is ready.
+/** @param {FormView} formView */
+export function showSession(formView) {
+  window.borvanto = { module, formView };
+  return window.borvanto;
+}
+
 // Every listener dropped and the module let go; nothing of the program runs after this.
 export function endSession() {
   ended = true;
   lifetime.abort();
   module = null;
+  if (window.borvanto) window.borvanto.module = null;
 }

@@ -11,7 +11,7 @@ import { app, doc, make, root } from './dom.js';
 import { formView } from './form-view.js';
 import { closeContextMenuOutside } from './list-context-menu.js';
 import { core, fromHeap, toHeap } from './module-calls.js';
-import { on, startSession } from './session.js';
+import { on, showSession, startSession } from './session.js';
 import { focusActiveTab } from './tabs.js';
 import { onWindowKey } from './window-keys.js';
 
@@ -31,13 +31,13 @@ async function start() {
   followDecimalSymbol();
   on(doc, 'keydown', onWindowKey);
   on(doc, 'mousedown', closeContextMenuOutside);
-  window.borvanto = { module: loaded, formView };
+  const shown = showSession(formView);
   focusActiveTab();
   root.dataset.ready = '1';
   // For the start-up benchmark: from navigation start to the first calculation being possible.
   if (performance.mark) performance.mark('borvanto-ready');
   registerServiceWorker();
-  return window.borvanto;
+  return shown;
 }
 
 window.borvantoReady = start();
