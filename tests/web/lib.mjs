@@ -175,30 +175,10 @@ export const openBoxes = (page) =>
 
 // ---- the clipboard, through the browser's own copy and paste keys --------------
 
-export async function putOnClipboard(page, text) {
-  const back = await page.evaluate((t) => {
-    const before = document.activeElement;
-    window.__focusBack = before;
-    const s = document.createElement('textarea');
-    s.id = 'scratch';
-    s.value = t;
-    document.body.appendChild(s);
-    s.focus();
-    s.select();
-    return before ? before.id : null;
-  }, text);
-  await press(page, 'c', { ctrl: true });
-  await page.evaluate(() => {
-    document.getElementById('scratch').remove();
-    if (window.__focusBack && window.__focusBack.focus) window.__focusBack.focus();
-  });
-  return back;
-}
-
 // The text on the clipboard exactly as given, line breaks included (a
-// textarea's value would turn CR LF into LF): a real Ctrl+C whose copy event
-// is given the text.
-export async function putOnClipboardExactly(page, text) {
+// textarea's value would turn CR LF and a lone CR into LF): a real Ctrl+C
+// whose copy event is given the text.
+export async function putOnClipboard(page, text) {
   await page.evaluate((t) => {
     window.__focusBack = document.activeElement;
     const s = document.createElement('textarea');

@@ -12,7 +12,7 @@ import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { before, beforeEach, test } from 'node:test';
 import {
-  BUILD, PAGE_3, clipboardText, fill, focus, inEachBrowser, open, openBoxes, press, putOnClipboardExactly, reload, showPage,
+  BUILD, PAGE_3, clipboardText, fill, focus, inEachBrowser, open, openBoxes, press, putOnClipboard, reload, showPage,
 } from './lib.mjs';
 
 const CASES = JSON.parse(
@@ -79,7 +79,7 @@ const STEPS = {
   },
   paste: async (page, step, run) => {
     await intoField(page);
-    await putOnClipboardExactly(page, step.text);
+    await putOnClipboard(page, step.text);
     run.lastPut = step.text;
     await press(page, 'v', { ctrl: true });
     return true;
@@ -204,7 +204,7 @@ async function runCase(page, c) {
     compare(out, `start ${part}`, c.start[part], reached[part]);
   if (out.length) return out;
 
-  await putOnClipboardExactly(page, BEFORE);
+  await putOnClipboard(page, BEFORE);
   const run = { lastPut: BEFORE, overflow: false, broken: [] };
   let userFocusInField = false;
   for (const [i, step] of c.steps.entries()) {
