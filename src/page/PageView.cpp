@@ -75,7 +75,7 @@ void PageView::AppendLine(form::MemoRef memo, const std::string& line) {
     page_calls::appendLine(Control(memo.Index()), line);
 }
 void PageView::ShowBox(std::string_view caption, const std::string& text, BoxIcon icon) {
-    page_calls::showBox(caption, text, icon == BoxIcon::Stop ? "stop" : "information");
+    page_calls::showBox(caption, text, icon == BoxIcon::Stop);
 }
 void PageView::SetClipboard(const std::string& text) {
     page_calls::setClipboard(text);

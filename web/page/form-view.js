@@ -51,9 +51,9 @@ export const formView = {
   /**
    * @param {string} caption
    * @param {string} text
-   * @param {string} icon
+   * @param {boolean} stop
    */
-  showBox: (caption, text, icon) => showBox(caption, text, icon, false),
+  showBox: (caption, text, stop) => showBox(caption, text, stop ? 'stop' : 'information', false),
   /**
    * @param {string} caption
    * @param {string} text

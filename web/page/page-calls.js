@@ -19,8 +19,8 @@ export const FORM_VIEW = /** @type {const} */ ({
   fieldText: { args: ['control'], result: 'text' },
   clearMemo: { args: ['control'], result: 'none' },
   appendLine: { args: ['control', 'text'], result: 'none' },
-  // caption, text, and the icon: 'stop' or 'information'
-  showBox: { args: ['text', 'text', 'text'], result: 'none' },
+  // caption, text, and whether the icon is the stop sign (else information)
+  showBox: { args: ['text', 'text', 'bool'], result: 'none' },
   showErrorBox: { args: ['text', 'text'], result: 'none' },
   setClipboard: { args: ['text'], result: 'none' },
   // The tab sheet shown.
