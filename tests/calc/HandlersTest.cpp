@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -290,9 +291,86 @@ TEST_F(HandlersTest, VolumeSetsThePointForTheOtherPages) {
     EXPECT_EQ(front.view.Lines(ref::Memo2).front(), "Mittelwert: 2.5");
 }
 
-// The list page: Enter in Edit11, its three buttons, the list's own keys and
-// menu, pastes; each on the list, the field and the warning, with the editing
-// state the page keeps between them.
+// The list page as the list's contract table drives it, each of the list
+// editor's steps through what the user reaches it by: Enter as Edit11's key
+// press, "Bearbeiten", "Löschen" and "Alles löschen" as their buttons'
+// clicks, the list's Enter, paste and copy commands. An error reaches the
+// table as it escapes the handler (the table counts an overflow); the error
+// box it ends in is held by ListPageHandlersEditTheList.
+class HandlersPage : public listcontract::Page {
+  public:
+    ListEditorView& View() override { return view_.list; }
+    ListEditState& State() override { return handlers::ListState(); }
+    void Select(int index) override { view_.list.selected = index; }
+    bool WarningShown() const override { return view_.list.warning; }
+    void FocusElsewhere() override { view_.list.fieldFocused = false; }
+    bool FieldFocused() const override { return view_.list.fieldFocused; }
+
+    void Enter() override {
+        char key = 13;
+        Bound(Control("Edit11"), form::Event::OnKeyPress).keyPress(view_, key);
+        EXPECT_EQ(key, 13) << "Edit11 types another key for Enter";
+    }
+    void Edit() override { Bound(Control("Button4"), form::Event::OnClick).click(view_); }
+    void Delete() override { Bound(Control("Button2"), form::Event::OnClick).click(view_); }
+    void Clear() override { Bound(Control("Button3"), form::Event::OnClick).click(view_); }
+    void Open() override { handlers::OpenListItem(view_); }
+    void Paste(std::string_view text) override { handlers::PasteOntoList(view_, text); }
+    std::optional<std::string> CopyValue() override {
+        return Copied(handlers::CanCopyListValue, handlers::CopyListValue);
+    }
+    std::optional<std::string> CopyAll() override {
+        return Copied(handlers::CanCopyAllListValues, handlers::CopyAllListValues);
+    }
+
+  private:
+    static const handlers::Handler& Bound(std::size_t control, form::Event event) {
+        const handlers::Binding* b = handlers::BindingOf(control, event);
+        if (b == nullptr) {
+            throw std::logic_error(std::string(form::Form1Controls()[control].name) +
+                                   " has no such event");
+        }
+        return *b->handler;
+    }
+    // A copy command, run only while its test says it is on, as the menus
+    // offer it; what it put on the clipboard, if anything.
+    std::optional<std::string> Copied(handlers::EnabledTest enabled, handlers::ClickHandler copy) {
+        static constexpr const char* kUntouched = "(the clipboard as it was)";
+        if (!enabled(view_)) return std::nullopt;
+        view_.clipboard = kUntouched;
+        copy(view_);
+        if (view_.clipboard == kUntouched) return std::nullopt;
+        return view_.clipboard;
+    }
+
+    MemoryFormView view_;
+};
+
+// Every case of the list's contract table, through the handlers. But one:
+// with an empty list "Alle Werte kopieren" is off and copies nothing, where
+// the list editor's text of it is empty (ListPageHandlersEditTheList holds
+// the command's answer).
+TEST_F(HandlersTest, ListContractHoldsThroughTheHandlers) {
+    const std::string kOff = "Alle Werte kopieren of an empty list copies an empty text";
+    bool skipped = false;
+    for (const listcontract::Case& c : listcontract::Cases()) {
+        if (c.name == kOff) {
+            skipped = true;
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        handlers::ListState() = {};
+        HandlersPage page;
+        const std::string differences = listcontract::Run(page, c);
+        EXPECT_TRUE(differences.empty()) << differences;
+    }
+    EXPECT_TRUE(skipped) << "the table has no case \"" << kOff << "\" any more";
+}
+
+// The list page's handlers where they do more than the list's contract table
+// asks of them (ListContractHoldsThroughTheHandlers runs that): Edit11's other
+// keys, the error box, the list's Delete key, pastes into the fields, and the
+// copy commands while they are off.
 TEST_F(HandlersTest, ListPageHandlersEditTheList) {
     // The list, its field, the warning and the editing state, before and
     // after, as the list's contract table holds them.
@@ -305,61 +383,20 @@ TEST_F(HandlersTest, ListPageHandlersEditTheList) {
         std::string clipboard{};  // empty: what it held before
         Lines errorBoxes{};
     } cases[] = {
-        {"Enter in Edit11 appends the field's value",
-         {.items = {"1", "2"}, .selected = 0, .field = "3"},
-         [](Front& f) { EXPECT_EQ(f.Type(Control("Edit11"), 13), 13); },
-         {.items = {"1", "2", "3"}, .selected = 0}},
         {"another key in Edit11 is typed as it is",
          {.items = {"1"}, .field = "3"},
          [](Front& f) { EXPECT_EQ(f.Type(Control("Edit11"), 'a'), 'a'); },
          {.items = {"1"}, .field = "3"}},
-        {"Enter in Edit11 refuses a value that is no number",
-         {.items = {"3"}, .field = "abc"},
-         [](Front& f) { f.Type(Control("Edit11"), 13); },
-         {.items = {"3"}, .field = "abc", .warning = true}},
         {"Enter in Edit11 overflowing ends in the error box",
          {.items = {"3"}, .field = "1e400"},
          [](Front& f) { f.Type(Control("Edit11"), 13); },
          {.items = {"3"}, .field = "1e400"},
          {},
          {"Gleitkommaüberlauf."}},
-        {"Bearbeiten takes the selected item into the field",
-         {.items = {"1", "2", "3"}, .selected = 1, .field = "x"},
-         [](Front& f) { f.Click(Control("Button4")); },
-         {.items = {"1", "2", "3"}, .selected = 1, .field = "2", .editing = true, .editIndex = 1}},
-        {"Enter after Bearbeiten stores the value in place",
-         {.items = {"1", "2", "3"}, .selected = 1},
-         [](Front& f) {
-             f.Click(Control("Button4"));
-             f.view.list.SetField("7");
-             f.Type(Control("Edit11"), 13);
-         },
-         {.items = {"1", "7", "3"}, .selected = 1}},
-        {"Loeschen deletes the selected item and leaves none selected",
-         {.items = {"1", "2", "3"}, .selected = 1},
-         [](Front& f) { f.Click(Control("Button2")); },
-         {.items = {"1", "3"}}},
-        {"Loeschen of the edited item ends the edit",
-         {.items = {"1", "2", "3"}, .selected = 1, .field = "2", .editing = true, .editIndex = 1},
-         [](Front& f) { f.Click(Control("Button2")); },
-         {.items = {"1", "3"}, .field = "2"}},
-        {"Alles loeschen empties the list and ends the edit",
-         {.items = {"1", "2"}, .selected = 0, .field = "1", .editing = true, .editIndex = 0},
-         [](Front& f) { f.Click(Control("Button3")); },
-         {.field = "1"}},
         {"Delete on the list deletes as Loeschen does",
          {.items = {"1", "2", "3"}, .selected = 0},
          [](Front& f) { f.Do(handlers::DeleteListItem); },
          {.items = {"2", "3"}}},
-        {"Enter on an item edits it, the field's text selected",
-         {.items = {"1", "2"}, .selected = 1, .field = "x"},
-         [](Front& f) { f.Do(handlers::OpenListItem); },
-         {.items = {"1", "2"},
-          .selected = 1,
-          .field = "2",
-          .fieldSelected = true,
-          .editing = true,
-          .editIndex = 1}},
         {"a column pasted into Edit11 is taken line by line",
          {.items = {"1"}},
          [](Front& f) {
@@ -379,22 +416,6 @@ TEST_F(HandlersTest, ListPageHandlersEditTheList) {
              EXPECT_EQ(handlers::PasteIntoField(f.view, ref::Edit1.Index(), "0.5\n2"), "0.5");
          },
          {.items = {"1"}}},
-        {"a value pasted onto the list is taken",
-         {.items = {"1"}},
-         [](Front& f) { f.Do([](FormView& v) { handlers::PasteOntoList(v, "2.5"); }); },
-         {.items = {"1", "2.5"}}},
-        {"a column with a refused line pasted onto the list takes none",
-         {.items = {"1"}},
-         [](Front& f) { f.Do([](FormView& v) { handlers::PasteOntoList(v, "2\nabc\n3"); }); },
-         {.items = {"1"}, .field = "abc", .fieldSelected = true, .warning = true}},
-        {"Wert kopieren copies the selected value",
-         {.items = {"1", "2.5"}, .selected = 1},
-         [](Front& f) {
-             EXPECT_TRUE(handlers::CanCopyListValue(f.view));
-             f.Do(handlers::CopyListValue);
-         },
-         {.items = {"1", "2.5"}, .selected = 1},
-         "2.5"},
         {"Wert kopieren without a selection copies nothing",
          {.items = {"1"}},
          [](Front& f) {
@@ -403,14 +424,6 @@ TEST_F(HandlersTest, ListPageHandlersEditTheList) {
          },
          {.items = {"1"}},
          "vorher"},
-        {"Alle Werte kopieren copies every value, one a line",
-         {.items = {"1", "2.5", "1e2"}},
-         [](Front& f) {
-             EXPECT_TRUE(handlers::CanCopyAllListValues(f.view));
-             f.Do(handlers::CopyAllListValues);
-         },
-         {.items = {"1", "2.5", "1e2"}},
-         "1\n2.5\n1e2\n"},
         {"Alle Werte kopieren of an empty list copies nothing",
          {},
          [](Front& f) {
