@@ -65,8 +65,8 @@ root_mount "$root"
 git bundle create -q "$root/tmp/commit.bundle" HEAD
 
 started=$SECONDS
-{ root_apt_get "$root" update -qq &&
-    root_apt_get "$root" install -y -qq --no-install-recommends git ca-certificates; } \
+{ apt_get --root "$root" update -qq &&
+    apt_get --root "$root" install -y -qq --no-install-recommends git ca-certificates; } \
     >"$root.git.log" 2>&1 || { cat "$root.git.log"; fail "could not install git in the root"; }
 in_root "$root" git -c advice.detachedHead=false clone -q /tmp/commit.bundle /root/borvanto
 in_root "$root" git -C /root/borvanto checkout -q "$commit"

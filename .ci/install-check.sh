@@ -55,9 +55,9 @@ was_installed=$(installed)
 
 step "apt-get install ./$deb"
 install -m 644 "$deb" "$root/tmp/$deb"
-root_apt_get "$root" update -qq
+apt_get --root "$root" update -qq
 # Without recommends: what the package declares must be enough.
-root_apt_get "$root" install -y -qq --no-install-recommends "/tmp/$deb" >/dev/null
+apt_get --root "$root" install -y -qq --no-install-recommends "/tmp/$deb" >/dev/null
 rm -f "$root/tmp/$deb"
 
 step "borvanto-calc answers"
@@ -82,8 +82,8 @@ for f in /usr/share/man/man1/borvanto.1.gz /usr/share/man/man1/borvanto-calc.1.g
 done
 
 step "apt-get purge borvanto, and what it pulled in"
-root_apt_get "$root" purge -y -qq borvanto >/dev/null
-root_apt_get "$root" autoremove --purge -y -qq >/dev/null
+apt_get --root "$root" purge -y -qq borvanto >/dev/null
+apt_get --root "$root" autoremove --purge -y -qq >/dev/null
 if root_run sh -c 'command -v borvanto || command -v borvanto-calc'; then
     fail "a program is left after removal"
 fi

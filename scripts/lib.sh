@@ -120,26 +120,32 @@ apt_wait() {
         "after $((SECONDS - started)) s" >&"$apt_note_fd"
 }
 
-# apt_get ARG...: apt-get ARG... as root, asking no questions, once no other
-# apt holds a lock (apt_wait). A lock taken in between: dpkg's apt waits for
-# itself; for the lists' (an update), a failed run is tried once more after
-# the wait. After a wait in vain apt does not wait again, and fails with its
-# own error, which names the holder.
+# apt_get [--root ROOT] ARG...: apt-get ARG... as root (--root: in the system
+# below ROOT, see in_root), asking no questions, once no other apt holds a
+# lock there (apt_wait). A lock taken in between: dpkg's apt waits for itself;
+# for the lists' (an update), a failed run is tried once more after the wait.
+# After a wait in vain apt does not wait again, and fails with its own error,
+# which names the holder.
 apt_get() {
-    local timeout=$apt_lock_timeout status=0
-    apt_wait || timeout=0
-    apt_get_once "$timeout" "$@" || status=$?
-    if [ "$status" != 0 ] && [ "$timeout" != 0 ] && apt_lock_holder >/dev/null; then
-        apt_wait || timeout=0
+    local root='' timeout=$apt_lock_timeout status=0
+    if [ "${1:-}" = --root ]; then
+        root=$2
+        shift 2
+    fi
+    apt_wait "$root" || timeout=0
+    apt_get_once "$root" "$timeout" "$@" || status=$?
+    if [ "$status" != 0 ] && [ "$timeout" != 0 ] && apt_lock_holder "$root" >/dev/null; then
+        apt_wait "$root" || timeout=0
         status=0
-        apt_get_once "$timeout" "$@" || status=$?
+        apt_get_once "$root" "$timeout" "$@" || status=$?
     fi
     return "$status"
 }
 apt_get_once() {
-    local timeout=$1
-    shift
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$timeout" "$@"
+    local root=$1 timeout=$2 run=(as_root env)
+    shift 2
+    [ -z "$root" ] || run=(in_root "$root")
+    "${run[@]}" DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$timeout" "$@"
 }
 
 # Our apt runs hold this lock one at a time, so that scripts run at the same
@@ -265,15 +271,6 @@ in_root() {
     shift
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-}
-
-# root_apt_get ROOT ARG...: apt-get ARG... in ROOT, asking no questions,
-# waiting for another apt there as apt_get does.
-root_apt_get() {
-    local root=$1 timeout=$apt_lock_timeout
-    shift
-    apt_wait "$root" || timeout=0
-    in_root "$root" DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$timeout" "$@"
 }
 
 # --- The cache of libraries built outside the clone (Qt and GoogleTest for

@@ -53,6 +53,7 @@ started=$SECONDS
     cd "$work"
     # apt checked the files against the signed release; dpkg-source has no
     # keyring of the uploaders, hence --no-check.
+    # apt-get source takes none of apt's locks, so it needs no apt_get wait.
     { apt-get source --download-only mpfr4="$mpfr_version" gmp="$gmp_version" &&
         dpkg-source --no-check -x ./mpfr4_*.dsc mpfr &&
         dpkg-source --no-check -x ./gmp_*.dsc gmp; } >source.log 2>&1 || {

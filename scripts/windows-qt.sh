@@ -62,6 +62,7 @@ fi
     cd "$work"
     # apt checked the files against the signed release; dpkg-source has no
     # keyring of the uploaders, hence --no-check.
+    # apt-get source takes none of apt's locks, so it needs no apt_get wait.
     { apt-get source --download-only qt6-base="$source_version" &&
         dpkg-source --no-check -x ./qt6-base_*.dsc source; } >source.log 2>&1 || {
         cat source.log >&2

@@ -297,10 +297,6 @@ inline constexpr std::span<const ControlDesc> Form1Controls() {
 
 }  // namespace form
 
-// The index in Form1 of the control of that name, or the number of controls
-// when there is none: how a front end that names controls reaches them.
-std::size_t Form1ControlIndex(std::string_view controlName);
-
 // The text a control holds at start: the default text of a field (empty for
 // Edit11 and the result boxes), the caption of any other control; empty for
 // an unknown name.

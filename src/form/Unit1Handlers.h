@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "form/FormView.h"
+#include "form/Handler.h"
 #include "form/ListEditor.h"
 #include "form/Unit1Form.h"
 
@@ -63,27 +64,6 @@ bool CanCopyAllListValues(FormView& form);
 // a known state through it.
 ListEditState& ListState();
 
-using ClickHandler = void (*)(FormView&);
-using KeyPressHandler = void (*)(FormView&, char&);
-// Whether a command can run now; a front end shows it off when not.
-using EnabledTest = bool (*)(FormView&);
-
-// A handler by the name the form description binds to an event.
-struct Handler {
-    consteval Handler(std::string_view n, ClickHandler h)
-        : name(n), event(form::Event::OnClick), click(h) {}
-    consteval Handler(std::string_view n, ClickHandler h, EnabledTest e)
-        : name(n), event(form::Event::OnClick), click(h), enabled(e) {}
-    consteval Handler(std::string_view n, KeyPressHandler h)
-        : name(n), event(form::Event::OnKeyPress), keyPress(h) {}
-
-    std::string_view name;
-    form::Event event;
-    ClickHandler click = nullptr;
-    KeyPressHandler keyPress = nullptr;
-    EnabledTest enabled = nullptr;  // null: always on
-};
-
 // A row of kHandlers: the name is the function's own, so the two cannot
 // differ.
 #define BORVANTO_HANDLER(function) ::borvanto::handlers::Handler(#function, &function)
@@ -106,13 +86,6 @@ inline constexpr Handler kHandlers[] = {
 
 #undef BORVANTO_COMMAND
 #undef BORVANTO_HANDLER
-
-// A control's event, by the control's index in Form1, with the handler
-// bound to it.
-struct Binding {
-    std::size_t control;
-    const Handler* handler;
-};
 
 namespace detail {
 
@@ -158,5 +131,15 @@ consteval auto ResolveBindings() {
 
 // Every event binding of the form description, resolved while compiling.
 inline constexpr auto kBindings = detail::ResolveBindings();
+
+// The binding of a control's event (the control by its index in Form1), or
+// null when the description binds none: how a front end that learns of an
+// event by the control's index finds its handler.
+constexpr const Binding* BindingOf(std::size_t control, form::Event event) {
+    for (const Binding& b : kBindings) {
+        if (b.control == control && b.handler->event == event) return &b;
+    }
+    return nullptr;
+}
 
 }  // namespace borvanto::handlers

@@ -36,12 +36,8 @@ void Invoke(Handler&& handler) noexcept {
 // The binding of a control for an event, or null; the page names the
 // control by its index in the form description.
 const borvanto::handlers::Binding* BindingOf(int control, borvanto::form::Event event) {
-    for (const borvanto::handlers::Binding& b : borvanto::handlers::kBindings) {
-        if (control >= 0 && b.control == static_cast<std::size_t>(control) &&
-            b.handler->event == event)
-            return &b;
-    }
-    return nullptr;
+    if (control < 0) return nullptr;
+    return borvanto::handlers::BindingOf(static_cast<std::size_t>(control), event);
 }
 
 }  // namespace

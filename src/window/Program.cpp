@@ -2,16 +2,14 @@
 
 #include <QIcon>
 
-#include "form/ApplicationTitle.h"
 #include "window/platform/Application.h"
 #include "window/platform/QtTranslations.h"
 
 namespace borvanto {
 
 void SetUpApplication(platform::Application& application) {
-    platform::Application::SetTitle(QString::fromUtf8(kApplicationTitle));
-    // The title is not Qt's application display name: Qt would append that
-    // to every window caption.
+    // The error box's title (kApplicationTitle) is not Qt's application
+    // display name: Qt would append that to every window caption.
     application.setApplicationName("borvanto");
     application.setDesktopFileName("example.qarvel.borvanto");
     application.setWindowIcon(QIcon(":/borvanto/borvanto.png"));

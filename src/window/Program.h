@@ -1,6 +1,5 @@
-// What the program sets on its application object at start: the title that
-// captions the error box, the names the desktop knows it by, its icon, and
-// Qt's own texts in German.
+// What the program sets on its application object at start: the names the
+// desktop knows it by, its icon, and Qt's own texts in German.
 #pragma once
 
 namespace borvanto {

@@ -4,7 +4,9 @@
 // expected lines and box texts are those the window shows for the same input.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,33 +33,40 @@ consteval form::FieldRef Field(std::string_view name) {
     return form::Form1Control<form::ControlClass::Edit>(name);
 }
 
+// A control of any class by its name, checked while compiling.
+consteval std::size_t Control(std::string_view name) {
+    for (std::size_t i = 0; i < form::Form1Controls().size(); ++i) {
+        if (form::Form1Controls()[i].name == name) return i;
+    }
+    throw "Form1 holds no control of that name";
+}
+
 // A front end of plain values: the view the handlers reach, and the error
 // boxes it showed.
 struct Front {
     // The handler bound to the control's event, run as a front end runs it.
-    void Run(std::string_view control, form::Event event, char& key) {
-        for (const handlers::Binding& b : handlers::kBindings) {
-            if (form::Form1Controls()[b.control].name != control || b.handler->event != event)
-                continue;
-            RunHandler(
-                [&] {
-                    if (event == form::Event::OnClick) {
-                        b.handler->click(view);
-                    } else {
-                        b.handler->keyPress(view, key);
-                    }
-                },
-                [&](const std::string& text) { errorBoxes.push_back(text); });
+    void Run(std::size_t control, form::Event event, char& key) {
+        const handlers::Binding* b = handlers::BindingOf(control, event);
+        if (b == nullptr) {
+            ADD_FAILURE() << form::Form1Controls()[control].name << " has no such event";
             return;
         }
-        ADD_FAILURE() << control << " has no such event";
+        RunHandler(
+            [&] {
+                if (event == form::Event::OnClick) {
+                    b->handler->click(view);
+                } else {
+                    b->handler->keyPress(view, key);
+                }
+            },
+            [&](const std::string& text) { errorBoxes.push_back(text); });
     }
-    void Click(std::string_view control) {
+    void Click(std::size_t control) {
         char none = 0;
         Run(control, form::Event::OnClick, none);
     }
     // The character typed in the control; what the control then types.
-    char Type(std::string_view control, char key) {
+    char Type(std::size_t control, char key) {
         Run(control, form::Event::OnKeyPress, key);
         return key;
     }
@@ -97,7 +106,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
     const Lines kOld = {"vom letzten Mal"};
     const struct {
         const char* name;
-        const char* button;
+        std::size_t button;
         Fields fields;
         Lines values;  // the list's
         form::MemoRef memo;
@@ -106,7 +115,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
         Lines errorBoxes;
     } cases[] = {
         {"volume, the default values",
-         "Button1",
+         Control("Button1"),
          {},
          {},
          ref::Memo1,
@@ -118,7 +127,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {},
          {}},
         {"volume, a comma in the minimal mass",
-         "Button1",
+         Control("Button1"),
          {{Field("Edit1"), "0,5"}},
          {},
          ref::Memo1,
@@ -126,7 +135,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {InvalidValue("die minimale Masse")},
          {}},
         {"volume, the maximal mass no number",
-         "Button1",
+         Control("Button1"),
          {{Field("Edit2"), "abc"}},
          {},
          ref::Memo1,
@@ -134,7 +143,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {InvalidValue("die maximale Masse")},
          {}},
         {"volume, the first of two invalid fields named",
-         "Button1",
+         Control("Button1"),
          {{Field("Edit3"), "0"}, {Field("Edit5"), ""}},
          {},
          ref::Memo1,
@@ -142,7 +151,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {InvalidValue("das Stoffenmengenverhältnis")},
          {}},
         {"volume, the sample's volume no number",
-         "Button1",
+         Control("Button1"),
          {{Field("Edit8"), "abc"}},
          {},
          ref::Memo1,
@@ -150,7 +159,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {InvalidValue("das Volument der Probe")},
          {}},
         {"volume, an overflow in the validity test",
-         "Button1",
+         Control("Button1"),
          {{Field("Edit2"), "1e400"}},
          {},
          ref::Memo1,
@@ -158,7 +167,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {},
          {"Gleitkommaüberlauf."}},
         {"volume, rounding c(min) out of range",
-         "Button1",
+         Control("Button1"),
          {{Field("Edit1"), "1E12"}, {Field("Edit4"), "1"}, {Field("Edit7"), "1"}},
          {},
          ref::Memo1,
@@ -166,7 +175,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {},
          {"Ungültige Gleitkommaoperation."}},
         {"volume, rounding c(max) out of range after three lines",
-         "Button1",
+         Control("Button1"),
          {{Field("Edit4"), "1"}, {Field("Edit7"), "1"}, {Field("Edit2"), "1E12"}},
          {},
          ref::Memo1,
@@ -174,7 +183,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {},
          {"Ungültige Gleitkommaoperation."}},
         {"mass, the default values",
-         "Button6",
+         Control("Button6"),
          {},
          {},
          ref::Memo3,
@@ -183,7 +192,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {},
          {}},
         {"mass, the first of two invalid fields named",
-         "Button6",
+         Control("Button6"),
          {{Field("Edit14"), ""}, {Field("Edit17"), "0"}},
          {},
          ref::Memo3,
@@ -191,7 +200,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {InvalidValue("die Molasse")},
          {}},
         {"mass, the total volume no number",
-         "Button6",
+         Control("Button6"),
          {{Field("Edit13"), "abc"}},
          {},
          ref::Memo3,
@@ -199,7 +208,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {InvalidValue("das Gesamtvolumen der Probe")},
          {}},
         {"mass, an overflow in the validity test",
-         "Button6",
+         Control("Button6"),
          {{Field("Edit14"), "-1e400"}},
          {},
          ref::Memo3,
@@ -207,7 +216,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {},
          {"Gleitkommaüberlauf."}},
         {"deviation of three values",
-         "Button5",
+         Control("Button5"),
          {},
          {"0.170", "0.171", "0.169"},
          ref::Memo2,
@@ -215,16 +224,23 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {},
          {}},
         {"deviation of one value",
-         "Button5",
+         Control("Button5"),
          {},
          {"7"},
          ref::Memo2,
          {"Bitte Werte eintragen!"},
          {},
          {}},
-        {"deviation of none", "Button5", {}, {}, ref::Memo2, {"Bitte Werte eintragen!"}, {}, {}},
+        {"deviation of none",
+         Control("Button5"),
+         {},
+         {},
+         ref::Memo2,
+         {"Bitte Werte eintragen!"},
+         {},
+         {}},
         {"deviation with an infinite value",
-         "Button5",
+         Control("Button5"),
          {},
          {"1", "1e9999"},
          ref::Memo2,
@@ -232,7 +248,7 @@ TEST_F(HandlersTest, CalculationButtonsWriteTheirPagesResultBox) {
          {},
          {"Ungültige Gleitkommaoperation."}},
         {"deviation overflowing",
-         "Button5",
+         Control("Button5"),
          {},
          {"1", "1e400"},
          ref::Memo2,
@@ -268,16 +284,93 @@ TEST_F(HandlersTest, VolumeSetsThePointForTheOtherPages) {
     Front front;
     front.view.list.items = {"1.5", "3.5"};
     SetDecimalPoint(',');
-    front.Click("Button5");
+    front.Click(Control("Button5"));
     EXPECT_EQ(front.view.Lines(ref::Memo2).front(), "Mittelwert: 2,5");
-    front.Click("Button1");
-    front.Click("Button5");
+    front.Click(Control("Button1"));
+    front.Click(Control("Button5"));
     EXPECT_EQ(front.view.Lines(ref::Memo2).front(), "Mittelwert: 2.5");
 }
 
-// The list page: Enter in Edit11, its three buttons, the list's own keys and
-// menu, pastes; each on the list, the field and the warning, with the editing
-// state the page keeps between them.
+// The list page as the list's contract table drives it, each of the list
+// editor's steps through what the user reaches it by: Enter as Edit11's key
+// press, "Bearbeiten", "Löschen" and "Alles löschen" as their buttons'
+// clicks, the list's Enter, paste and copy commands. An error reaches the
+// table as it escapes the handler (the table counts an overflow); the error
+// box it ends in is held by ListPageHandlersEditTheList.
+class HandlersPage : public listcontract::Page {
+  public:
+    ListEditorView& View() override { return view_.list; }
+    ListEditState& State() override { return handlers::ListState(); }
+    void Select(int index) override { view_.list.selected = index; }
+    bool WarningShown() const override { return view_.list.warning; }
+    void FocusElsewhere() override { view_.list.fieldFocused = false; }
+    bool FieldFocused() const override { return view_.list.fieldFocused; }
+
+    void Enter() override {
+        char key = 13;
+        Bound(Control("Edit11"), form::Event::OnKeyPress).keyPress(view_, key);
+        EXPECT_EQ(key, 13) << "Edit11 types another key for Enter";
+    }
+    void Edit() override { Bound(Control("Button4"), form::Event::OnClick).click(view_); }
+    void Delete() override { Bound(Control("Button2"), form::Event::OnClick).click(view_); }
+    void Clear() override { Bound(Control("Button3"), form::Event::OnClick).click(view_); }
+    void Open() override { handlers::OpenListItem(view_); }
+    void Paste(std::string_view text) override { handlers::PasteOntoList(view_, text); }
+    std::optional<std::string> CopyValue() override {
+        return Copied(handlers::CanCopyListValue, handlers::CopyListValue);
+    }
+    std::optional<std::string> CopyAll() override {
+        return Copied(handlers::CanCopyAllListValues, handlers::CopyAllListValues);
+    }
+
+  private:
+    static const handlers::Handler& Bound(std::size_t control, form::Event event) {
+        const handlers::Binding* b = handlers::BindingOf(control, event);
+        if (b == nullptr) {
+            throw std::logic_error(std::string(form::Form1Controls()[control].name) +
+                                   " has no such event");
+        }
+        return *b->handler;
+    }
+    // A copy command, run only while its test says it is on, as the menus
+    // offer it; what it put on the clipboard, if anything.
+    std::optional<std::string> Copied(handlers::EnabledTest enabled, handlers::ClickHandler copy) {
+        static constexpr const char* kUntouched = "(the clipboard as it was)";
+        if (!enabled(view_)) return std::nullopt;
+        view_.clipboard = kUntouched;
+        copy(view_);
+        if (view_.clipboard == kUntouched) return std::nullopt;
+        return view_.clipboard;
+    }
+
+    MemoryFormView view_;
+};
+
+// Every case of the list's contract table, through the handlers. But one:
+// with an empty list "Alle Werte kopieren" is off and copies nothing, where
+// the list editor's text of it is empty (ListPageHandlersEditTheList holds
+// the command's answer).
+TEST_F(HandlersTest, ListContractHoldsThroughTheHandlers) {
+    const std::string kOff = "Alle Werte kopieren of an empty list copies an empty text";
+    bool skipped = false;
+    for (const listcontract::Case& c : listcontract::Cases()) {
+        if (c.name == kOff) {
+            skipped = true;
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        handlers::ListState() = {};
+        HandlersPage page;
+        const std::string differences = listcontract::Run(page, c);
+        EXPECT_TRUE(differences.empty()) << differences;
+    }
+    EXPECT_TRUE(skipped) << "the table has no case \"" << kOff << "\" any more";
+}
+
+// The list page's handlers where they do more than the list's contract table
+// asks of them (ListContractHoldsThroughTheHandlers runs that): Edit11's other
+// keys, the error box, the list's Delete key, pastes into the fields, and the
+// copy commands while they are off.
 TEST_F(HandlersTest, ListPageHandlersEditTheList) {
     // The list, its field, the warning and the editing state, before and
     // after, as the list's contract table holds them.
@@ -290,61 +383,20 @@ TEST_F(HandlersTest, ListPageHandlersEditTheList) {
         std::string clipboard{};  // empty: what it held before
         Lines errorBoxes{};
     } cases[] = {
-        {"Enter in Edit11 appends the field's value",
-         {.items = {"1", "2"}, .selected = 0, .field = "3"},
-         [](Front& f) { EXPECT_EQ(f.Type("Edit11", 13), 13); },
-         {.items = {"1", "2", "3"}, .selected = 0}},
         {"another key in Edit11 is typed as it is",
          {.items = {"1"}, .field = "3"},
-         [](Front& f) { EXPECT_EQ(f.Type("Edit11", 'a'), 'a'); },
+         [](Front& f) { EXPECT_EQ(f.Type(Control("Edit11"), 'a'), 'a'); },
          {.items = {"1"}, .field = "3"}},
-        {"Enter in Edit11 refuses a value that is no number",
-         {.items = {"3"}, .field = "abc"},
-         [](Front& f) { f.Type("Edit11", 13); },
-         {.items = {"3"}, .field = "abc", .warning = true}},
         {"Enter in Edit11 overflowing ends in the error box",
          {.items = {"3"}, .field = "1e400"},
-         [](Front& f) { f.Type("Edit11", 13); },
+         [](Front& f) { f.Type(Control("Edit11"), 13); },
          {.items = {"3"}, .field = "1e400"},
          {},
          {"Gleitkommaüberlauf."}},
-        {"Bearbeiten takes the selected item into the field",
-         {.items = {"1", "2", "3"}, .selected = 1, .field = "x"},
-         [](Front& f) { f.Click("Button4"); },
-         {.items = {"1", "2", "3"}, .selected = 1, .field = "2", .editing = true, .editIndex = 1}},
-        {"Enter after Bearbeiten stores the value in place",
-         {.items = {"1", "2", "3"}, .selected = 1},
-         [](Front& f) {
-             f.Click("Button4");
-             f.view.list.SetField("7");
-             f.Type("Edit11", 13);
-         },
-         {.items = {"1", "7", "3"}, .selected = 1}},
-        {"Loeschen deletes the selected item and leaves none selected",
-         {.items = {"1", "2", "3"}, .selected = 1},
-         [](Front& f) { f.Click("Button2"); },
-         {.items = {"1", "3"}}},
-        {"Loeschen of the edited item ends the edit",
-         {.items = {"1", "2", "3"}, .selected = 1, .field = "2", .editing = true, .editIndex = 1},
-         [](Front& f) { f.Click("Button2"); },
-         {.items = {"1", "3"}, .field = "2"}},
-        {"Alles loeschen empties the list and ends the edit",
-         {.items = {"1", "2"}, .selected = 0, .field = "1", .editing = true, .editIndex = 0},
-         [](Front& f) { f.Click("Button3"); },
-         {.field = "1"}},
         {"Delete on the list deletes as Loeschen does",
          {.items = {"1", "2", "3"}, .selected = 0},
          [](Front& f) { f.Do(handlers::DeleteListItem); },
          {.items = {"2", "3"}}},
-        {"Enter on an item edits it, the field's text selected",
-         {.items = {"1", "2"}, .selected = 1, .field = "x"},
-         [](Front& f) { f.Do(handlers::OpenListItem); },
-         {.items = {"1", "2"},
-          .selected = 1,
-          .field = "2",
-          .fieldSelected = true,
-          .editing = true,
-          .editIndex = 1}},
         {"a column pasted into Edit11 is taken line by line",
          {.items = {"1"}},
          [](Front& f) {
@@ -364,22 +416,6 @@ TEST_F(HandlersTest, ListPageHandlersEditTheList) {
              EXPECT_EQ(handlers::PasteIntoField(f.view, ref::Edit1.Index(), "0.5\n2"), "0.5");
          },
          {.items = {"1"}}},
-        {"a value pasted onto the list is taken",
-         {.items = {"1"}},
-         [](Front& f) { f.Do([](FormView& v) { handlers::PasteOntoList(v, "2.5"); }); },
-         {.items = {"1", "2.5"}}},
-        {"a column with a refused line pasted onto the list takes none",
-         {.items = {"1"}},
-         [](Front& f) { f.Do([](FormView& v) { handlers::PasteOntoList(v, "2\nabc\n3"); }); },
-         {.items = {"1"}, .field = "abc", .fieldSelected = true, .warning = true}},
-        {"Wert kopieren copies the selected value",
-         {.items = {"1", "2.5"}, .selected = 1},
-         [](Front& f) {
-             EXPECT_TRUE(handlers::CanCopyListValue(f.view));
-             f.Do(handlers::CopyListValue);
-         },
-         {.items = {"1", "2.5"}, .selected = 1},
-         "2.5"},
         {"Wert kopieren without a selection copies nothing",
          {.items = {"1"}},
          [](Front& f) {
@@ -388,14 +424,6 @@ TEST_F(HandlersTest, ListPageHandlersEditTheList) {
          },
          {.items = {"1"}},
          "vorher"},
-        {"Alle Werte kopieren copies every value, one a line",
-         {.items = {"1", "2.5", "1e2"}},
-         [](Front& f) {
-             EXPECT_TRUE(handlers::CanCopyAllListValues(f.view));
-             f.Do(handlers::CopyAllListValues);
-         },
-         {.items = {"1", "2.5", "1e2"}},
-         "1\n2.5\n1e2\n"},
         {"Alle Werte kopieren of an empty list copies nothing",
          {},
          [](Front& f) {
@@ -440,18 +468,18 @@ TEST_F(HandlersTest, ListPageHandlersEditTheList) {
 TEST_F(HandlersTest, MenuCommands) {
     const struct {
         const char* name;
-        const char* command;
+        std::size_t command;
         std::vector<ShownBox> boxes;
         bool ended;
     } cases[] = {
         {"Info über...",
-         "Infober1",
+         Control("Infober1"),
          {{"Über Qarvel BorVanto...",
            "Qarvel BorVanto v" BORVANTO_VERSION "\n\n(c) 2026 Qarvel Laborsoftware, alle Rechte "
            "vorbehalten.\n\nhttps://www.qarvel.example",
            BoxIcon::Information}},
          false},
-        {"Beenden", "Beenden1", {}, true},
+        {"Beenden", Control("Beenden1"), {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

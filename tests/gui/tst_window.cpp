@@ -15,6 +15,7 @@
 #include <QTabWidget>
 
 #include "GuiTest.h"
+#include "form/ApplicationTitle.h"
 #include "form/Unit1Form.h"
 #include "window/Unit1.h"
 #include "window/platform/ListBox.h"
@@ -51,7 +52,8 @@ class WindowTest : public QObject, guitest::FormFixture {
 
     void windowAtStart() {
         QCOMPARE(form_->windowTitle(), QString("Qarvel BorVanto"));
-        QCOMPARE(borvanto::platform::Application::Title(), QString("Qarvel Borvanto"));
+        // The error box keeps the program's established caption, small v.
+        QCOMPARE(QString::fromUtf8(borvanto::kApplicationTitle), QString("Qarvel Borvanto"));
         QCOMPARE(form_->objectName(), QString("Form1"));
         // The designed client area below the menu bar.
         QCOMPARE(form_->centralWidget()->size(), QSize(667, 473));

@@ -43,6 +43,31 @@ Step PasteCopied() {
     return {Step::Kind::PasteCopied};
 }
 
+void Page::Enter() {
+    ListEnter(View(), State());
+}
+void Page::Edit() {
+    ListEdit(View(), State());
+}
+void Page::Delete() {
+    ListDelete(View(), State());
+}
+void Page::Clear() {
+    ListClear(View(), State());
+}
+void Page::Open() {
+    ListOpenItem(View(), State());
+}
+void Page::Paste(std::string_view text) {
+    ListPasteColumn(View(), State(), text);
+}
+std::optional<std::string> Page::CopyValue() {
+    return SelectedItemText(View());
+}
+std::optional<std::string> Page::CopyAll() {
+    return AllItemsText(View());
+}
+
 namespace {
 
 std::vector<Case> MakeCases() {
@@ -386,31 +411,31 @@ std::string Run(Page& page, const Case& c) {
                     page.Select(step.index);
                     break;
                 case Step::Kind::Enter:
-                    ListEnter(view, state);
+                    page.Enter();
                     break;
                 case Step::Kind::Edit:
-                    ListEdit(view, state);
+                    page.Edit();
                     break;
                 case Step::Kind::Delete:
-                    ListDelete(view, state);
+                    page.Delete();
                     break;
                 case Step::Kind::Clear:
-                    ListClear(view, state);
+                    page.Clear();
                     break;
                 case Step::Kind::Open:
-                    ListOpenItem(view, state);
+                    page.Open();
                     break;
                 case Step::Kind::Paste:
-                    ListPasteColumn(view, state, step.text);
+                    page.Paste(step.text);
                     break;
                 case Step::Kind::CopyValue:
-                    copied = SelectedItemText(view);
+                    copied = page.CopyValue();
                     break;
                 case Step::Kind::CopyAll:
-                    copied = AllItemsText(view);
+                    copied = page.CopyAll();
                     break;
                 case Step::Kind::PasteCopied:
-                    ListPasteColumn(view, state, copied.value_or(""));
+                    page.Paste(copied.value_or(""));
                     break;
             }
         } catch (const EOverflow&) {

@@ -1,13 +1,15 @@
 // The list editor's rules as one table of named cases, each a start, the
 // steps a user takes and the end the page must show, held against every view
-// of the list: the window-free MemoryListEditorView, the window's list page
-// and, written out as JSON (ListContractJson.cpp), the browser page's list.
+// of the list: the window-free MemoryListEditorView, the handlers on a
+// MemoryFormView (HandlersTest), the window's list page and, written out as
+// JSON (ListContractJson.cpp), the browser page's list.
 // A view that stores, selects, shows or focuses differently from the others
 // fails here, whichever of them it is.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/ListEditor.h"
@@ -30,6 +32,19 @@ class Page {
     // The input focus on something other than the field.
     virtual void FocusElsewhere() = 0;
     virtual bool FieldFocused() const = 0;
+
+    // The list editor's entry points as the user reaches them: by default
+    // the editor's own functions on View() and State(); a page that runs
+    // them as its controls' handlers do takes them there instead.
+    virtual void Enter();   // Enter in the field
+    virtual void Edit();    // "Bearbeiten"
+    virtual void Delete();  // "Löschen"
+    virtual void Clear();   // "Alles löschen"
+    virtual void Open();    // Enter or a double-click on an item
+    virtual void Paste(std::string_view text);
+    // What "Wert kopieren" and "Alle Werte kopieren" copy, if anything.
+    virtual std::optional<std::string> CopyValue();
+    virtual std::optional<std::string> CopyAll();
 };
 
 // One thing the user does. Type replaces the field's text as typing does;

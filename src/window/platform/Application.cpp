@@ -18,8 +18,6 @@ namespace borvanto::platform {
 
 namespace {
 
-QString gTitle;
-
 class MainWindowCloseFilter : public QObject {
   public:
     using QObject::QObject;
@@ -54,14 +52,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new GroupBoxStyle);  // wraps the desktop's style
 #endif
     UseNamedFaces();
-}
-
-QString Application::Title() {
-    return gTitle;
-}
-
-void Application::SetTitle(const QString& title) {
-    gTitle = title;
 }
 
 void Application::SetMainWindow(QWidget* window) {

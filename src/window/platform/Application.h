@@ -1,5 +1,5 @@
-// The application object: owns the title that captions the error box, and is
-// the one place where an error that escapes a handler ends up.
+// The application object: the one place where an error that escapes a
+// handler ends up.
 #pragma once
 
 #include <QApplication>
@@ -14,9 +14,6 @@ namespace borvanto::platform {
 class Application : public QApplication {
   public:
     Application(int& argc, char** argv);
-
-    static QString Title();
-    static void SetTitle(const QString& title);
 
     // Closing the main window ends the message loop, also while boxes
     // without an owner are still open (their loops end with it).

@@ -2,13 +2,14 @@
 
 #include <QMessageBox>
 
-#include "window/platform/Application.h"
+#include "form/ApplicationTitle.h"
 #include "window/platform/BoxCaption.h"
+#include "window/platform/QtText.h"
 
 namespace borvanto::platform {
 
 void ShowErrorBox(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, Application::Title(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, ToQString(kApplicationTitle), text, QMessageBox::Ok);
     box.setObjectName("ErrorBox");
     box.setWindowModality(Qt::ApplicationModal);
     KeepCaptionReadable(box);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "form/FormView.h"
+#include "form/Handler.h"
 #include "form/ResolvedForm.h"
-#include "form/Unit1Handlers.h"
 
 class QMainWindow;
 class QObject;

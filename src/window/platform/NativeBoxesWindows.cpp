@@ -2,9 +2,10 @@
 // the system as UTF-16, so the umlauts arrive as typed.
 #include <windows.h>
 
-#include "window/platform/Application.h"
+#include "form/ApplicationTitle.h"
 #include "window/platform/ErrorBox.h"
 #include "window/platform/MessageBox.h"
+#include "window/platform/QtText.h"
 
 namespace borvanto::platform {
 
@@ -26,7 +27,7 @@ void ShowOwnerlessBox(const QString& caption, const QString& text, BoxIcon icon)
 void ShowErrorBox(const QString& text) {
     // Task-modal: every top-level window of the program's thread is disabled
     // while the box is open.
-    MessageBoxW(nullptr, Wide(text), Wide(Application::Title()),
+    MessageBoxW(nullptr, Wide(text), Wide(ToQString(kApplicationTitle)),
                 MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
