@@ -80,7 +80,7 @@ void PageView::ShowBox(std::string_view caption, const std::string& text, BoxIco
 void PageView::SetClipboard(const std::string& text) {
     page_calls::setClipboard(text);
 }
-// No page shown is an index past the controls, as Form1ControlIndex answers for no control.
+// No page shown (-1 from the page) is an index past the controls, which names no tab sheet.
 std::size_t PageView::ActivePage() const {
     const int page = page_calls::activePage();
     return page < 0 ? form::Form1Controls().size() : static_cast<std::size_t>(page);
