@@ -27,6 +27,9 @@
 #                                           package, with Debian's hardening flags and installed
 #                                           into /usr; no tests or benchmarks (scripts/package.sh;
 #                                           needs dpkg-buildflags of dpkg-dev)
+# CMakePresets.json gives an IDE the release, sanitize and clang builds with
+# these same options (each in a build-preset-NAME/ of its own): an option
+# changed here is changed there too.
 # Without targets it builds everything the configuration holds. CMake's
 # configure output goes into DIR/configure.log; its warnings are also shown.
 set -euo pipefail
