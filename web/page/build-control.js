@@ -13,10 +13,37 @@ import { list } from './list.js';
 import { core } from './module-calls.js';
 import { on } from './session.js';
 import { addPage, onTabKey, selectPage } from './tabs.js';
+import { bindListTouch } from './touch.js';
 
 /** @typedef {import('./form-description').ControlDesc} ControlDesc */
 // The control a control is built into: the form has only a name here.
 /** @typedef {{ name: string, class?: string, width?: number, height?: number }} ParentDesc */
+
+// A field's text is a number or a formula, typed as it stands: a phone's
+// keyboard must not correct, capitalise, complete or underline it.
+const TYPED_AS_IS = { autocomplete: 'off', autocorrect: 'off', autocapitalize: 'off', spellcheck: 'false' };
+
+// The keyboard a touch screen opens for a field. A number field (the
+// description gives it a keypad decimal) takes digits, a point, e and a sign,
+// and refuses the comma. inputmode="decimal" opens a pad with the locale's
+// separator only, a comma on a German phone, and no e or minus; "numeric" and
+// "tel" pads have no point at all. "url" opens the letter keyboard with a
+// point key on its first layer, on iOS (".", "/", ".de") as on Gboard ("/"
+// and "." beside the space bar); "email" would too, but offers mail
+// addresses. Digits are a layer away there, as on the plain keyboard, whose
+// point is on that layer only on iOS. The name fields keep the plain
+// keyboard. The Enter key is labelled as what it does: the list's field
+// takes the value in, the other fields only end the typing.
+/**
+ * @param {ControlDesc} c
+ * @returns {Record<string, string>}
+ */
+function touchKeyboard(c) {
+  /** @type {Record<string, string>} */
+  const keyboard = { enterkeyhint: c.event === 'OnKeyPress' ? 'enter' : 'done' };
+  if (c.keypadDecimal) keyboard.inputmode = 'url';
+  return keyboard;
+}
 
 /**
  * @param {ControlDesc} c
@@ -67,7 +94,7 @@ export function buildControl(c, parentDesc) {
       e.style.lineHeight = c.height + 'px';
       break;
     case 'Edit': {
-      const field = make('input', { type: 'text', class: 'c edit', autocomplete: 'off', spellcheck: 'false' });
+      const field = make('input', { type: 'text', class: 'c edit', ...TYPED_AS_IS, ...touchKeyboard(c) });
       field.value = c.text;
       if (c.readOnly) field.readOnly = true;
       bindEditTexts(field, c);
@@ -75,7 +102,7 @@ export function buildControl(c, parentDesc) {
       break;
     }
     case 'Memo': {
-      const box = make('textarea', { class: 'c memo', wrap: 'off', spellcheck: 'false', autocomplete: 'off' });
+      const box = make('textarea', { class: 'c memo', wrap: 'off', ...TYPED_AS_IS });
       box.readOnly = c.readOnly;
       box.value = c.text;
       if (c.scrollBars === 'none') box.style.overflow = 'hidden';
@@ -88,6 +115,7 @@ export function buildControl(c, parentDesc) {
       list.attach(e, c.itemHeight);
       e.style.setProperty('--item-height', list.itemHeight() + 'px');
       bindList(e);
+      bindListTouch(e);
       break;
     case 'Button':
       e = make('button', { type: 'button', class: 'c button' }, c.text);
