@@ -1,6 +1,7 @@
 // @ts-check
 // What the user does to the list: the mouse selects and double-click edits,
-// the keys select, delete, edit, copy, paste and open the context menu. Kept
+// the keys select, delete, edit, copy, paste and open the context menu (touch
+// is in touch.js, which calls the same handlers). Kept
 // apart from the list's state (list.js) because every change but the
 // selection goes to the module, which then changes the list through formView.
 
@@ -15,25 +16,47 @@ import { on } from './session.js';
 let rightPressed = false;
 let pasteAwaited = false;
 
+// The index of the item an event's target lies in, -1 outside the items.
+/**
+ * @param {HTMLElement} box
+ * @param {EventTarget | null} target
+ */
+export function itemIndex(box, target) {
+  const o = target instanceof Element ? target.closest('[role="option"]') : null;
+  return o && o.parentNode === box ? Array.prototype.indexOf.call(box.children, o) : -1;
+}
+
+// A press of either button, and a long press by touch: the item under it
+// selected and the list focused.
+/**
+ * @param {HTMLElement} box
+ * @param {EventTarget | null} target
+ */
+export function pressList(box, target) {
+  const i = itemIndex(box, target);
+  if (i >= 0) list.select(i);
+  list.flushScroll();
+  box.focus({ preventScroll: true });
+}
+
+// A double-click, and a double tap: the item under it opened for editing.
+/**
+ * @param {HTMLElement} box
+ * @param {EventTarget | null} target
+ */
+export function openListItem(box, target) {
+  if (itemIndex(box, target) >= 0) core.listOpen();
+}
+
 /** @param {HTMLElement} box */
 export function bindList(box) {
-  /** @param {EventTarget | null} target */
-  const indexOf = (target) => {
-    const o = target instanceof Element ? target.closest('[role="option"]') : null;
-    return o && o.parentNode === box ? Array.prototype.indexOf.call(box.children, o) : -1;
-  };
   on(box, 'mousedown', (e) => {
     rightPressed = e.button === 2;
     if (e.button !== 0 && e.button !== 2) return;
-    const i = indexOf(e.target);
-    if (i >= 0) list.select(i);
-    list.flushScroll();
-    box.focus({ preventScroll: true });
+    pressList(box, e.target);
     e.preventDefault();
   });
-  on(box, 'dblclick', (e) => {
-    if (indexOf(e.target) >= 0) core.listOpen();
-  });
+  on(box, 'dblclick', (e) => openListItem(box, e.target));
   on(box, 'keydown', (e) => {
     const n = list.count();
     const ctrl = e.ctrlKey || e.metaKey;

@@ -13,6 +13,7 @@ import { closeContextMenuOutside } from './list-context-menu.js';
 import { core, fromHeap, toHeap } from './module-calls.js';
 import { on, showSession, startSession } from './session.js';
 import { focusActiveTab } from './tabs.js';
+import { closeMenusByTouch } from './touch.js';
 import { onWindowKey } from './window-keys.js';
 
 function registerServiceWorker() {
@@ -31,6 +32,7 @@ async function start() {
   followDecimalSymbol();
   on(doc, 'keydown', onWindowKey);
   on(doc, 'mousedown', closeContextMenuOutside);
+  closeMenusByTouch();
   const shown = showSession(formView);
   focusActiveTab();
   root.dataset.ready = '1';
