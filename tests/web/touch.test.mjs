@@ -98,8 +98,11 @@ inEachBrowser('the list by touch', (ctx) => {
   // Opens the menu on item i with a long press and lifts the finger.
   async function longPress(page, i) {
     const finger = await hold(page, option(i));
-    await page.waitForSelector(shownMenu, { timeout: 5000 });
-    await finger.end();
+    try {
+      await page.waitForSelector(shownMenu, { timeout: 5000 });
+    } finally {
+      await finger.end();
+    }
     return finger.at;
   }
 
@@ -138,12 +141,15 @@ inEachBrowser('the list by touch', (ctx) => {
   test('a finger that moves while it presses opens no menu', async () => {
     const { page } = shared;
     const finger = await hold(page, option(0));
-    await finger.move(0, 30);
-    // Past the long press, with the finger still down: no menu may come.
-    const until = Date.now() + 1500;
-    await page.waitForFunction((t) => Date.now() > t, { polling: 100 }, until);
-    assert.deepEqual(await menuState(page), [], 'no menu');
-    await finger.end();
+    try {
+      await finger.move(0, 30);
+      // Past the long press, with the finger still down: no menu may come.
+      const until = Date.now() + 1500;
+      await page.waitForFunction((t) => Date.now() > t, { polling: 100 }, until);
+      assert.deepEqual(await menuState(page), [], 'no menu');
+    } finally {
+      await finger.end();
+    }
     assert.deepEqual(await menuState(page), [], 'none after the finger is lifted');
     noScriptErrors(page);
   });

@@ -21,8 +21,10 @@ const SLOP = 10;
 export function bindListTouch(box) {
   /** @type {{ id: number, x: number, y: number, timer: ReturnType<typeof setTimeout> } | null} */
   let press = null;
-  // After a long press the browser's own mouse events for the finger's
-  // release would press the list again and close the menu: they are let go.
+  // After a long press a browser may still give the finger's release mouse
+  // events and a click, on the list or on the menu now under the finger:
+  // they would close the menu or run an entry, so they are let go until the
+  // next touch.
   let pressedLong = false;
   // The last tap's item and time, for a double tap.
   let lastTap = { item: -1, at: -Infinity };
@@ -32,9 +34,11 @@ export function bindListTouch(box) {
     if (press) clearTimeout(press.timer);
     press = null;
   };
+  on(doc, 'pointerdown', () => {
+    pressedLong = false;
+  }, { capture: true });
   on(box, 'pointerdown', (e) => {
     lastPointer = e.pointerType;
-    pressedLong = false;
     cancel();
     if (e.pointerType !== 'touch' || !e.isPrimary) return;
     const target = e.target;
@@ -57,15 +61,15 @@ export function bindListTouch(box) {
   on(box, 'pointerup', cancel);
   on(box, 'pointercancel', cancel);
 
-  // Heard first, in the capture phase, so that list-input.js never sees them.
+  // Heard first, in the capture phase, so that no other handler sees them.
   /** @param {Event} e */
   const swallow = (e) => {
     e.preventDefault();
     e.stopImmediatePropagation();
   };
   for (const type of /** @type {const} */ (['mousedown', 'mouseup', 'click']))
-    on(box, type, (e) => {
-      if (pressedLong && lastPointer === 'touch') swallow(e);
+    on(doc, type, (e) => {
+      if (pressedLong) swallow(e);
     }, { capture: true });
   // Chromium on Android opens a context menu of its own on a long press; the
   // timer above has opened the list's, at the finger.
