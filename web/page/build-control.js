@@ -26,12 +26,13 @@ const TYPED_AS_IS = { autocomplete: 'off', autocorrect: 'off', autocapitalize: '
 // The keyboard a touch screen opens for a field. A number field (the
 // description gives it a keypad decimal) takes digits, a point, e and a sign,
 // and refuses the comma. inputmode="decimal" opens a pad with the locale's
-// separator only, a comma on a German phone, and no e or minus; "numeric" and
-// "tel" pads have no point at all. "url" opens the letter keyboard with a
-// point key on its first layer, on iOS (".", "/", ".de") as on Gboard ("/"
-// and "." beside the space bar); "email" would too, but offers mail
-// addresses. Digits are a layer away there, as on the plain keyboard, whose
-// point is on that layer only on iOS. The name fields keep the plain
+// separator only, a comma on a German phone, and no e or minus; the
+// "numeric" and "tel" pads of iOS have no point at all. "url" opens the
+// letter keyboard with a point key on its first layer: on iOS ".", "/" and
+// ".de" in place of the space bar, on Android's keyboards "/" and "." beside
+// it. "email" would show a point too, but tells the phone a mail address is
+// asked for. Digits are a layer away, as on the plain keyboard, whose point
+// an iPhone puts on that second layer. The name fields keep the plain
 // keyboard. The Enter key is labelled as what it does: the list's field
 // takes the value in, the other fields only end the typing.
 /**
