@@ -7,7 +7,9 @@
 # module type-checked first (scripts/lint-web.sh --types).
 #   scripts/web.sh                 builds; the driver is build-web/bin/borvanto-calc.js
 #   scripts/web.sh --serve [PORT]  builds, then serves build-web/site/ on 127.0.0.1
-#                                  only, at PORT (8000 unless given), until stopped
+#                                  only, at PORT (8000 unless given), until stopped,
+#                                  compressed as a web server sends it
+#                                  (scripts/serve-site.py)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,6 +43,6 @@ if [ "$serve" = yes ]; then
         echo "scripts/web.sh: no build-web/site/ to serve (web/build-page.mjs makes it)" >&2
         exit 1
     fi
-    echo "Serving build-web/site/ at http://127.0.0.1:$port/ (Ctrl+C stops)"
-    exec python3 -m http.server --bind 127.0.0.1 "$port" --directory build-web/site
+    echo "Ctrl+C stops the server."
+    exec python3 scripts/serve-site.py --port "$port" build-web/site
 fi

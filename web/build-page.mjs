@@ -7,7 +7,8 @@
 //                        offline, with no service worker)
 // OUT_DIR/site/          the same page with a manifest, icons and a service
 //                        worker, for a web server (installable, offline after
-//                        the first visit)
+//                        the first visit); each text with its brotli and gzip
+//                        copies beside it (NAME.br, NAME.gz)
 //
 // The module is OUT_DIR/page/borvanto-page.js, as the build leaves it.
 // Node's standard library and esbuild are all it uses.
@@ -17,6 +18,7 @@ import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { deflateSync, gzipSync } from 'node:zlib';
+import { writeWithCompressedCopies } from './compressed-copies.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const BUDGET_RAW = 800 * 1024;
@@ -114,24 +116,40 @@ function pngChunk(type, data) {
   crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])), 0);
   return Buffer.concat([head, data, crc]);
 }
-// The pixel runs scaled up to px x px with nearest-neighbour pixels, RGBA.
+// The pixel runs scaled up with nearest-neighbour pixels, RGBA, on a px x px
+// canvas: the picture `inner` pixels wide in its middle (the whole canvas
+// unless given), the rest transparent or the given background colour.
 /**
  * @param {Icon} icon
  * @param {number} px
+ * @param {{ inner?: number, background?: string }} [options]
  */
-function iconPng({ runs, size }, px) {
-  const scale = px / size;
+function iconPng({ runs, size }, px, { inner = px, background } = {}) {
+  const scale = inner / size;
+  const offset = Math.round((px - inner) / 2);
   const rows = Buffer.alloc(px * (px * 4 + 1));
-  for (const r of runs) {
-    const rgb = [1, 3, 5].map((i) => parseInt(r.fill.slice(i, i + 2), 16));
-    for (let y = Math.round(r.y * scale); y < Math.round((r.y + r.h) * scale); y++)
-      for (let x = Math.round(r.x * scale); x < Math.round((r.x + r.w) * scale); x++) {
+  /**
+   * @param {string} fill
+   * @param {number} x0
+   * @param {number} y0
+   * @param {number} x1
+   * @param {number} y1
+   */
+  const paint = (fill, x0, y0, x1, y1) => {
+    const rgb = [1, 3, 5].map((i) => parseInt(fill.slice(i, i + 2), 16));
+    for (let y = y0; y < y1; y++)
+      for (let x = x0; x < x1; x++) {
         const o = y * (px * 4 + 1) + 1 + x * 4;
         rows[o] = rgb[0];
         rows[o + 1] = rgb[1];
         rows[o + 2] = rgb[2];
         rows[o + 3] = 255;
       }
+  };
+  if (background) paint(background, 0, 0, px, px);
+  for (const r of runs) {
+    const at = (/** @type {number} */ v) => offset + Math.round(v * scale);
+    paint(r.fill, at(r.x), at(r.y), at(r.x + r.w), at(r.y + r.h));
   }
   const ihdr = Buffer.alloc(13);
   ihdr.writeUInt32BE(px, 0);
@@ -221,16 +239,36 @@ const icon = iconRuns(iconSvg);
 const compactIcon = compactSvg(icon);
 const iconUrl = svgDataUrl(compactIcon);
 
-const single = page({ head: '', site: false });
+// The colours an installed app shows, the manifest's, in the page's head and the icons too.
+const app = JSON.parse(manifest);
+for (const key of ['theme_color', 'background_color'])
+  if (!/^#[0-9a-f]{6}$/i.test(app[key])) fail(`manifest.webmanifest's ${key} is not a colour #rrggbb`);
+
+// The theme colour tints the browser's bar for the single file too; the rest
+// is for a phone's home screen, which only the site can be put on (a
+// service worker needs http or https).
+const single = page({ head: `<meta name="theme-color" content="${app.theme_color}">`, site: false });
 const siteIndex = page({
   head: [
     '<link rel="manifest" href="manifest.webmanifest">',
-    '<link rel="apple-touch-icon" href="icon-192.png">',
-    '<meta name="theme-color" content="#0a246a">',
+    '<link rel="apple-touch-icon" href="apple-touch-icon.png">',
+    `<meta name="theme-color" content="${app.theme_color}">`,
+    // Safari on iPhone and iPad: started from the home screen, the page runs
+    // in a window of its own under this title, below a status bar in dark
+    // letters (the page is light). Chromium asks for the unprefixed name.
+    '<meta name="mobile-web-app-capable" content="yes">',
+    '<meta name="apple-mobile-web-app-capable" content="yes">',
+    `<meta name="apple-mobile-web-app-title" content="${app.short_name}">`,
+    '<meta name="apple-mobile-web-app-status-bar-style" content="default">',
   ].join('\n'),
   site: true,
 });
 
+// The home screens' icons: the picture on its own at 192 and 512 pixels
+// (6 and 16 screen pixels to one of its own); on the background colour for
+// a launcher that cuts the icon to a circle or a rounded square (maskable:
+// the picture, 9 to one, inside the middle 80 % that is always shown) and
+// for iOS, which shows transparency as black (5 to one, 180 pixels).
 /** @type {Record<string, string | Buffer>} */
 const siteFiles = {
   'index.html': siteIndex,
@@ -238,6 +276,8 @@ const siteFiles = {
   'borvanto.svg': compactIcon,
   'icon-192.png': iconPng(icon, 192),
   'icon-512.png': iconPng(icon, 512),
+  'icon-maskable-512.png': iconPng(icon, 512, { inner: 288, background: app.background_color }),
+  'apple-touch-icon.png': iconPng(icon, 180, { inner: 160, background: app.background_color }),
 };
 const version = createHash('sha256');
 for (const [name, data] of Object.entries(siteFiles)) version.update(name).update(data);
@@ -248,12 +288,18 @@ siteFiles['service-worker.js'] = workerTemplate
 
 mkdirSync(join(outDir, 'site'), { recursive: true });
 writeFileSync(join(outDir, 'borvanto.html'), single);
-for (const [name, data] of Object.entries(siteFiles)) writeFileSync(join(outDir, 'site', name), data);
+/** @type {Record<string, number>} */
+let indexCopies = {};
+for (const [name, data] of Object.entries(siteFiles)) {
+  const copies = writeWithCompressedCopies(join(outDir, 'site', name), data);
+  if (name === 'index.html') indexCopies = copies;
+}
 
 const raw = Buffer.byteLength(single);
 const gz = gzipSync(single, { level: 9 }).length;
 /** @param {number} n */
 const kb = (n) => (n / 1024).toFixed(1) + ' KiB';
 console.log(`borvanto.html: ${kb(raw)} (gzip -9: ${kb(gz)}); site/: ${Object.keys(siteFiles).join(', ')}`);
+console.log(`site/index.html as served: ${kb(indexCopies['.br'])} with brotli, ${kb(indexCopies['.gz'])} with gzip`);
 if (raw > BUDGET_RAW || gz > BUDGET_GZIP)
   fail(`borvanto.html is over its budget of ${kb(BUDGET_RAW)} (${kb(BUDGET_GZIP)} gzipped)`);

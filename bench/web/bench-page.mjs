@@ -1,6 +1,11 @@
 // The page's benchmark (not a test): in headless Chromium on this machine,
-// the time from navigation to the window being ready, one calculation in the
-// page, taking 10,000 pasted lines into the list, and the single file's size.
+// the time from navigation to the window being ready (the single file from
+// file:// at the window's size and on a phone's screen, and the site served
+// compressed on 127.0.0.1 by scripts/serve-site.py, as scripts/web.sh --serve
+// serves it, on a phone's screen: its first load over the server, then from
+// its service worker), each in a browser started for it, so that its first
+// load is a fresh browser's; then one calculation in the page, taking 10,000
+// pasted lines into the list, and the single file's size.
 //   node bench/web/bench-page.mjs [build-web/borvanto.html]
 // puppeteer-core comes from tests/web/ (run tests/web/run.sh or npm ci there first).
 import { copyFileSync, readFileSync } from 'node:fs';
@@ -8,11 +13,15 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { HTML, launch, tempDir } from '../../tests/web/browsers.mjs';
+import { startSiteServer } from '../../tests/web/site-server.mjs';
 
 const source = resolve(process.argv[2] || HTML);
 const dir = tempDir('borvanto-bench-');
 copyFileSync(source, join(dir, 'borvanto.html'));
 const url = pathToFileURL(join(dir, 'borvanto.html')).href;
+// A phone held upright: 390 x 844 CSS pixels at three device pixels each, touch.
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const READY_TARGET = 100;
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -25,26 +34,51 @@ const readyMark = () =>
     else window.borvantoReady.then(() => resolve(seen().startTime));
   });
 
-const browser = await launch('chromium');
-const rows = [];
-try {
-  // Start-up: the mark's time is counted from the navigation's start.
-  const startups = [];
+// Loads `address` again and again in a browser started for it: the first
+// load is a fresh browser's, the rest find what it kept (its cache, a site's
+// service worker).
+async function startups(address, viewport, loads = 15) {
+  const browser = await launch('chromium');
+  const ready = [];
   const parsed = [];
-  const LOADS = 15;
-  for (let i = 0; i < LOADS; i++) {
-    const page = await browser.newPage();
-    await page.goto(url);
-    await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
-    startups.push(await page.evaluate(readyMark));
-    parsed.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd));
-    await page.close();
+  try {
+    for (let i = 0; i < loads; i++) {
+      const page = await browser.newPage();
+      if (viewport) await page.setViewport(viewport);
+      await page.goto(address);
+      await page.waitForFunction(() => document.documentElement.dataset.ready === '1');
+      // The mark's time is counted from the navigation's start.
+      ready.push(await page.evaluate(readyMark));
+      parsed.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd));
+      await page.close();
+    }
+  } finally {
+    await browser.close();
   }
-  rows.push(['ready for the first calculation (first load)', startups[0], 'ms', 300]);
-  rows.push([`ready for the first calculation (median of ${LOADS} loads)`, median(startups), 'ms', 300]);
-  rows.push(['  fastest load', Math.min(...startups), 'ms', null]);
-  rows.push(['  of which: the document parsed (DOMContentLoaded, median)', median(parsed), 'ms', null]);
+  return { ready, parsed };
+}
 
+const rows = [];
+const server = await startSiteServer();
+try {
+  const scenarios = [
+    ['the single file, 800 x 600', url, null],
+    ['the single file, phone 390 x 844', url, PHONE],
+    ['the served site, phone 390 x 844', server.url, PHONE],
+  ];
+  for (const [name, address, viewport] of scenarios) {
+    const { ready, parsed } = await startups(address, viewport);
+    rows.push([`ready, ${name}: first load of a fresh browser`, ready[0], 'ms', READY_TARGET]);
+    rows.push([`  median of ${ready.length} loads${address === server.url ? ' (from the second on, its service worker)' : ''}`, median(ready), 'ms', READY_TARGET]);
+    rows.push(['  fastest load', Math.min(...ready), 'ms', null]);
+    rows.push(['  of which: the document parsed (DOMContentLoaded, median)', median(parsed), 'ms', null]);
+  }
+} finally {
+  await server.stop();
+}
+
+const browser = await launch('chromium');
+try {
   const page = await browser.newPage();
   await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.ready === '1');

@@ -1,14 +1,15 @@
 // The page without a network: borvanto.html alone in an empty folder, opened
 // from file:// with every request elsewhere refused; and the web site on
 // 127.0.0.1 with its manifest, taken over by its service worker, starting
-// again after the server has gone.
+// again after the server has gone. The site is served by the server of
+// scripts/web.sh --serve, compressed as a web server sends it.
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
 import { readdirSync, readFileSync } from 'node:fs';
-import { dirname, extname, join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
 import { Driver, SITE, inEachBrowser, noScriptErrors, open, reload, singleFileUrl, value, waitReady } from './lib.mjs';
+import { startSiteServer } from './site-server.mjs';
 
 async function computesPage1(page, driver) {
   await page.click('#Button1');
@@ -18,29 +19,6 @@ async function computesPage1(page, driver) {
   const core = await driver.ask({ op: 'CalculateVolume', fields: {}, decimalPoint: symbol });
   assert.ok(core.lines.length > 3);
   assert.equal(await value(page, 'Memo1'), core.lines.join('\n'), 'Memo1 holds the core\'s lines');
-}
-
-const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json',
-  '.svg': 'image/svg+xml', '.png': 'image/png',
-};
-function serveSite() {
-  const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    if (path.includes('..')) {
-      res.writeHead(400).end();
-      return;
-    }
-    const file = join(SITE, path.endsWith('/') ? path + 'index.html' : path);
-    try {
-      const data = readFileSync(file);
-      res.writeHead(200, { 'content-type': TYPES[extname(file)] || 'application/octet-stream' });
-      res.end(data);
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 // Width and height from a PNG's IHDR chunk.
@@ -55,13 +33,12 @@ inEachBrowser('without a network', (ctx) => {
   let site;
   before(async () => {
     driver = new Driver();
-    server = await serveSite();
-    site = `http://127.0.0.1:${server.address().port}/`;
+    server = await startSiteServer();
+    site = server.url;
   });
-  after(() => {
+  after(async () => {
     driver.close();
-    server.closeAllConnections();
-    server.close();
+    await server.stop();
   });
 
   test('the single file from an empty folder, every request off file:// refused', async () => {
@@ -166,14 +143,35 @@ inEachBrowser('without a network', (ctx) => {
       assert.equal(controlled, new URL('service-worker.js', site).href, 'the page is controlled by the site\'s worker');
 
       // Offline: the server is gone, so only the worker's cache can answer.
-      server.closeAllConnections();
-      await new Promise((resolve) => server.close(resolve));
+      await server.stop();
       await assert.rejects(fetch(site), 'the server no longer answers');
       await reload(page);
       await computesPage1(page, driver);
       await page.goto(site + '?from=home-screen');
       await waitReady(page);
       assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), '1', 'and with a query');
+      // What a home screen shows later, offline too: the touch icon and
+      // every icon the manifest names, each loaded as a picture by the page
+      // (the worker answers a file it does not hold with the page, which is
+      // no picture; the page's policy allows it pictures, not fetch).
+      const manifest = JSON.parse(readFileSync(join(SITE, 'manifest.webmanifest'), 'utf8'));
+      const icons = ['apple-touch-icon.png', ...manifest.icons.map((i) => i.src)];
+      const shown = await page.evaluate(
+        (names) =>
+          Promise.all(
+            names.map(
+              (name) =>
+                new Promise((resolve) => {
+                  const img = new Image();
+                  img.onload = () => resolve([name, img.naturalWidth > 0]);
+                  img.onerror = () => resolve([name, false]);
+                  img.src = name;
+                }),
+            ),
+          ),
+        icons,
+      );
+      assert.deepEqual(shown.filter(([, ok]) => !ok), [], 'icons shown offline');
       noScriptErrors(page);
     } finally {
       await page.close();
