@@ -78,11 +78,13 @@ inEachBrowser('layout', (ctx) => {
     noScriptErrors(page);
   });
 
-  test('the window fills the viewport, and a small viewport still shows the designed size', async () => {
+  // Narrower than the designed width the page reflows (reflow.test.mjs); a
+  // viewport just as wide but lower keeps the designed window, scrolled down.
+  test('the window fills the viewport, and a lower viewport still shows the designed size', async () => {
     const windowSize = () =>
       page.$eval('#' + desc.form.name, (e) => [e.getBoundingClientRect().width, e.getBoundingClientRect().height]);
     assert.deepEqual(await windowSize(), [800, 650]);
-    await page.setViewport({ width: 500, height: 400 });
+    await page.setViewport({ width: desc.form.width, height: 400 });
     assert.deepEqual(await windowSize(), [desc.form.width, desc.form.height]);
     const client = desc.controls.find((c) => c.align === 'client');
     const [, , w, h] = (await boxes(page, desc.form.name, [client.name]))[client.name];
