@@ -21,6 +21,9 @@ const VIEWPORTS = [
   { name: 'iPhone 12 to 15', width: 390, height: 844 },
 ];
 const PAGES = [PAGE_1, PAGE_2, PAGE_3];
+// Each page's button that calculates, and the box that shows the result.
+const CALCULATE = { [PAGE_1]: 'Button1', [PAGE_2]: 'Button6', [PAGE_3]: 'Button5' };
+const RESULT = { [PAGE_1]: 'Memo1', [PAGE_2]: 'Memo3', [PAGE_3]: 'Memo2' };
 
 // The single file, and a page holding it in a frame of the width asked for.
 function serveFramed() {
@@ -126,6 +129,9 @@ inEachBrowser('reflowed layout', (ctx) => {
         if (r.bottom + w.scrollY > de.scrollHeight + 0.5) wrong.push(`${c.name} is below the page's end`);
         if (['Edit', 'Memo', 'ListBox', 'Button', 'tab'].includes(c.class) && (r.height < least || r.width < least))
           wrong.push(`${c.name} is ${r.width} × ${r.height}, less than ${least}`);
+        // A result line longer than the screen wraps, so that no box needs scrolling sideways.
+        if ((c.class === 'Edit' || c.class === 'Memo' || c.class === 'ListBox') && e.scrollWidth > e.clientWidth)
+          wrong.push(`${c.name}'s text is wider than the field: ${e.scrollWidth} > ${e.clientWidth}`);
         if ((c.class === 'Edit' || c.class === 'Memo') && parseFloat(w.getComputedStyle(e).fontSize) < 16)
           wrong.push(`${c.name}'s text is ${w.getComputedStyle(e).fontSize}`);
       }
@@ -164,10 +170,20 @@ inEachBrowser('reflowed layout', (ctx) => {
     }, desc.controls.filter((c) => c.class !== 'MainMenu' && c.class !== 'MenuItem'));
 
   for (const v of VIEWPORTS) {
-    test(`${v.name}, ${v.width} × ${v.height}: every page one column inside the width, its rows in tab order`, async () => {
+    test(`${v.name}, ${v.width} × ${v.height}: every page, with its result, one column inside the width, its rows in tab order`, async () => {
       await showAt(v);
       for (const sheet of PAGES) {
         await turnTo(sheet);
+        // Each page's result in its box, and the list with values, as they take most room.
+        if (sheet === PAGE_3)
+          for (const value of ['0.1012', '0.1009', '0.1011']) {
+            await focusIn('Edit11');
+            await page.keyboard.type(value);
+            await press(page, 'Enter');
+          }
+        await focusIn(CALCULATE[sheet]);
+        await press(page, 'Enter');
+        assert.notEqual(await inPage((d, m) => d.getElementById(m).value, RESULT[sheet]), '', `${RESULT[sheet]} holds the result`);
         const { wrong, coarse, reflowed, width } = await survey();
         assert.deepEqual([reflowed, width], [true, v.width], 'the page reflowed at the width asked for');
         assert.deepEqual(wrong, [], `on ${sheet}`);
