@@ -114,6 +114,9 @@ inEachBrowser('reflowed layout', (ctx) => {
       const de = d.documentElement;
       const wrong = [];
       if (de.scrollWidth > de.clientWidth) wrong.push(`the page scrolls sideways: ${de.scrollWidth} > ${de.clientWidth}`);
+      // A phone shows the page's whole height, so that the window must reach its end.
+      const win = d.querySelector('.window').getBoundingClientRect();
+      if (de.scrollHeight > win.bottom + w.scrollY + 1) wrong.push(`an empty band under the window: ${win.bottom + w.scrollY} < ${de.scrollHeight}`);
       const coarse = w.matchMedia('(pointer: coarse)').matches;
       const least = coarse ? 44 : 24;
       const shown = (e) => e && e.getClientRects().length > 0;
@@ -270,20 +273,31 @@ inEachBrowser('reflowed layout', (ctx) => {
       });
   }
 
-  // One set of elements for both layouts: turning a phone keeps what was typed and where.
-  if (!framed)
-    test('turning the phone keeps the field with the focus and its text', async () => {
-      await showAt(VIEWPORTS[2]);
-      await inPage((d) => {
-        const e = d.getElementById('Edit1');
-        e.focus();
-        e.select();
-      });
-      await page.keyboard.type('0.2');
-      const state = () => inPage((d) => [d.documentElement.classList.contains('reflow'), d.activeElement.id, d.activeElement.value]);
-      assert.deepEqual(await state(), [true, 'Edit1', '0.2']);
-      await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, ...(touch ? { hasTouch: true, isMobile: true } : {}) });
-      await page.waitForFunction(() => !document.documentElement.classList.contains('reflow'));
-      assert.deepEqual(await state(), [false, 'Edit1', '0.2']);
+  // One set of elements for both layouts: turning a phone keeps what was typed
+  // and where. In WebKit its frame is turned.
+  test('turning the phone keeps the field with the focus and its text', async () => {
+    await showAt(VIEWPORTS[2]);
+    await inPage((d) => {
+      const e = d.getElementById('Edit1');
+      e.focus();
+      e.select();
     });
+    await page.keyboard.type('0.2');
+    const state = () => inPage((d) => [d.documentElement.classList.contains('reflow'), d.activeElement.id, d.activeElement.value]);
+    assert.deepEqual(await state(), [true, 'Edit1', '0.2']);
+    if (framed)
+      await page.evaluate(() => {
+        const f = document.querySelector('iframe');
+        f.style.width = '844px';
+        f.style.height = '390px';
+      });
+    else await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, ...(touch ? { hasTouch: true, isMobile: true } : {}) });
+    await page.waitForFunction(
+      (f, get) => !new Function('return ' + get)()(f).documentElement.classList.contains('reflow'),
+      {},
+      framed,
+      pageDoc.toString(),
+    );
+    assert.deepEqual(await state(), [false, 'Edit1', '0.2']);
+  });
 }, { webkit: true });
