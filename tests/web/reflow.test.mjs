@@ -273,6 +273,41 @@ inEachBrowser('reflowed layout', (ctx) => {
       });
   }
 
+  // Zoomed in, the screen shows a part of the page: the box comes there.
+  // Only Chromium lets a test zoom as a pinch does (its page scale).
+  if (touch)
+    test('zoomed in twice on a phone, the error box in what the screen shows, all its text there', async () => {
+      await showAt(VIEWPORTS[2]);
+      const cdp = await page.createCDPSession();
+      await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 2 });
+      try {
+        await inPage((d) => {
+          const e = d.getElementById('Edit3');
+          e.focus();
+          e.select();
+        });
+        await page.keyboard.type('abc');
+        await focusIn('Button1');
+        await press(page, 'Enter');
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))));
+        const seen = await page.evaluate(() => {
+          const box = document.querySelector('dialog[open]');
+          const text = document.getElementById(box.getAttribute('aria-describedby'));
+          const r = box.getBoundingClientRect();
+          const v = visualViewport;
+          return {
+            scale: v.scale,
+            inside: r.left >= v.offsetLeft && r.top >= v.offsetTop && r.right <= v.offsetLeft + v.width && r.bottom <= v.offsetTop + v.height,
+            cut: text.scrollWidth > text.clientWidth || box.scrollHeight > box.clientHeight || box.scrollWidth > box.clientWidth,
+          };
+        });
+        assert.deepEqual(seen, { scale: 2, inside: true, cut: false });
+      } finally {
+        await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 1 });
+        await cdp.detach();
+      }
+    });
+
   // One set of elements for both layouts: turning a phone keeps what was typed
   // and where. In WebKit its frame is turned.
   test('turning the phone keeps the field with the focus and its text', async () => {
