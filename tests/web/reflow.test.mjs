@@ -273,41 +273,6 @@ inEachBrowser('reflowed layout', (ctx) => {
       });
   }
 
-  // Zoomed in, the screen shows a part of the page: the box comes there.
-  // Only Chromium lets a test zoom as a pinch does (its page scale).
-  if (touch)
-    test('zoomed in twice on a phone, the error box in what the screen shows, all its text there', async () => {
-      await showAt(VIEWPORTS[2]);
-      const cdp = await page.createCDPSession();
-      await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 2 });
-      try {
-        await inPage((d) => {
-          const e = d.getElementById('Edit3');
-          e.focus();
-          e.select();
-        });
-        await page.keyboard.type('abc');
-        await focusIn('Button1');
-        await press(page, 'Enter');
-        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))));
-        const seen = await page.evaluate(() => {
-          const box = document.querySelector('dialog[open]');
-          const text = document.getElementById(box.getAttribute('aria-describedby'));
-          const r = box.getBoundingClientRect();
-          const v = visualViewport;
-          return {
-            scale: v.scale,
-            inside: r.left >= v.offsetLeft && r.top >= v.offsetTop && r.right <= v.offsetLeft + v.width && r.bottom <= v.offsetTop + v.height,
-            cut: text.scrollWidth > text.clientWidth || box.scrollHeight > box.clientHeight || box.scrollWidth > box.clientWidth,
-          };
-        });
-        assert.deepEqual(seen, { scale: 2, inside: true, cut: false });
-      } finally {
-        await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 1 });
-        await cdp.detach();
-      }
-    });
-
   // One set of elements for both layouts: turning a phone keeps what was typed
   // and where. In WebKit its frame is turned.
   test('turning the phone keeps the field with the focus and its text', async () => {
@@ -327,12 +292,50 @@ inEachBrowser('reflowed layout', (ctx) => {
         f.style.height = '390px';
       });
     else await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, ...(touch ? { hasTouch: true, isMobile: true } : {}) });
-    await page.waitForFunction(
-      (f, get) => !new Function('return ' + get)()(f).documentElement.classList.contains('reflow'),
-      {},
-      framed,
-      pageDoc.toString(),
-    );
+    // The layout changes with the next frame the page draws.
+    for (let frames = 0; frames < 100 && (await state())[0]; frames++)
+      await inPage((d) => new Promise((r) => d.defaultView.requestAnimationFrame(() => r(true))));
     assert.deepEqual(await state(), [false, 'Edit1', '0.2']);
   });
+
+  // Zoomed in, the screen shows a part of the page: the box comes there.
+  // Only Chromium lets a test zoom as a pinch does (its page scale), on a
+  // page of its own, so that the zoom goes with it; the last test, as the
+  // suite's page is then in the background.
+  if (touch)
+    test('zoomed in twice on a phone, the error box in what the screen shows, all its text there', async () => {
+      const zoomed = await open(ctx.browser);
+      try {
+        await zoomed.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+        await zoomed.reload();
+        await waitReady(zoomed);
+        const cdp = await zoomed.createCDPSession();
+        await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 2 });
+        await zoomed.$eval('#Edit3', (e) => {
+          e.focus();
+          e.select();
+        });
+        await zoomed.keyboard.type('abc');
+        await zoomed.$eval('#Button1', (e) => e.focus());
+        await press(zoomed, 'Enter');
+        await zoomed.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))));
+        const seen = await zoomed.evaluate(() => {
+          const box = document.querySelector('dialog[open]');
+          const text = document.getElementById(box.getAttribute('aria-describedby'));
+          const r = box.getBoundingClientRect();
+          const v = visualViewport;
+          return {
+            scale: v.scale,
+            inside: r.left >= v.offsetLeft && r.top >= v.offsetTop && r.right <= v.offsetLeft + v.width && r.bottom <= v.offsetTop + v.height,
+            cut: text.scrollWidth > text.clientWidth || box.scrollHeight > box.clientHeight || box.scrollWidth > box.clientWidth,
+          };
+        });
+        assert.deepEqual(seen, { scale: 2, inside: true, cut: false });
+        noScriptErrors(zoomed);
+      } finally {
+        await zoomed.close();
+        // A tab in the background is not laid out when its viewport changes.
+        await page.bringToFront();
+      }
+    });
 }, { webkit: true });
