@@ -50,7 +50,8 @@ const read = (p) => {
   }
 };
 const template = read(join(here, 'index.html'));
-const css = read(join(here, 'page.css'));
+// The designed window's look, then the reflowed layout for narrow screens.
+const css = read(join(here, 'page.css')) + '\n' + read(join(here, 'reflow.css'));
 const core = read(corePath);
 const manifest = read(join(here, 'manifest.webmanifest'));
 const workerTemplate = read(join(here, 'service-worker.js'));
@@ -209,7 +210,7 @@ const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').di
 // The module and the style are the same in both pages: prepared once.
 const coreText = inlineScript(core, corePath);
 const cssText = css.replace(/\r\n?/g, '\n');
-if (/<\/style/i.test(cssText)) fail('page.css contains "</style"');
+if (/<\/style/i.test(cssText)) fail('page.css or reflow.css contains "</style"');
 
 /** @param {{ head: string, site: boolean }} options */
 function page({ head, site }) {

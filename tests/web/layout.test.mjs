@@ -5,6 +5,7 @@
 // parent's right edge, the same for top and bottom.
 import assert from 'node:assert/strict';
 import { before, beforeEach, test } from 'node:test';
+import { anchoredChange } from './anchors.mjs';
 import { formDescription, inEachBrowser, noScriptErrors, open, reload } from './lib.mjs';
 
 // Every shown control's box in page pixels; the form's is its client area.
@@ -23,17 +24,6 @@ const boxes = (page, form, names) =>
     form,
     names,
   );
-
-// The change of a control's box relative to its parent's, when the parent
-// grows by [dw, dh], as its anchors ask: [left, top, width, height].
-function anchoredChange(c, [dw, dh]) {
-  if (c.align === 'client' || c.class === 'TabSheet') return [0, 0, dw, dh];
-  const a = new Set(c.anchors || ['left', 'top']);
-  const along = (low, high, d) => (a.has(low) && a.has(high) ? [0, d] : a.has(high) ? [d, 0] : [0, 0]);
-  const [x, w] = along('left', 'right', dw);
-  const [y, h] = along('top', 'bottom', dh);
-  return [x, y, w, h];
-}
 
 inEachBrowser('layout', (ctx) => {
   let page;
@@ -78,11 +68,13 @@ inEachBrowser('layout', (ctx) => {
     noScriptErrors(page);
   });
 
-  test('the window fills the viewport, and a small viewport still shows the designed size', async () => {
+  // Narrower than the designed width the page reflows (reflow.test.mjs); a
+  // viewport just as wide but lower keeps the designed window, scrolled down.
+  test('the window fills the viewport, and a lower viewport still shows the designed size', async () => {
     const windowSize = () =>
       page.$eval('#' + desc.form.name, (e) => [e.getBoundingClientRect().width, e.getBoundingClientRect().height]);
     assert.deepEqual(await windowSize(), [800, 650]);
-    await page.setViewport({ width: 500, height: 400 });
+    await page.setViewport({ width: desc.form.width, height: 400 });
     assert.deepEqual(await windowSize(), [desc.form.width, desc.form.height]);
     const client = desc.controls.find((c) => c.align === 'client');
     const [, , w, h] = (await boxes(page, desc.form.name, [client.name]))[client.name];

@@ -5,6 +5,7 @@
 // back to where it was, so that keyboard work goes on where it stopped.
 
 import { app, doc, make } from './dom.js';
+import { centreOnScreen } from './on-screen.js';
 import { hasEnded, on } from './session.js';
 
 const ICONS = {
@@ -72,5 +73,6 @@ export function showBox(caption, text, icon, modal) {
   app.appendChild(box);
   if (modal) box.showModal();
   else box.show();
+  centreOnScreen(box);
   ok.focus();
 }

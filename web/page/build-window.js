@@ -9,6 +9,7 @@ import { app, doc, make, root } from './dom.js';
 import { fontCss, inTabOrder, place } from './layout.js';
 import { buildMenu } from './menubar.js';
 import { buildRecord } from './record.js';
+import { followViewport, markRow, reflowRows } from './reflow.js';
 import { showPageNamed } from './tabs.js';
 
 /** @typedef {import('./form-description').ControlDesc} ControlDesc */
@@ -26,6 +27,7 @@ export function build(desc) {
   }
   const byName = new Map(all.map((c) => [c.name, c]));
 
+  followViewport(form.width);
   root.style.setProperty('--window-font', fontCss(form.font, '"DejaVu Sans", sans-serif', 11));
   root.style.setProperty('--fixed-font', fontCss(form.fixedFont, '"Liberation Mono", monospace', 12));
   doc.title = form.caption;
@@ -56,6 +58,7 @@ export function build(desc) {
    */
   function addChildren(parentDesc, parentEl) {
     const [pw, ph] = size(parentDesc);
+    const rows = reflowRows(kids.get(parentDesc.name) || []);
     for (const c of inTabOrder(kids.get(parentDesc.name) || [])) {
       const e = buildControl(c, parentDesc);
       if (!e) continue;
@@ -63,6 +66,7 @@ export function build(desc) {
       /** @type {ControlDesc} */
       const fills = c.class === 'TabSheet' ? { ...c, align: '', anchors: ['left', 'top', 'right', 'bottom'] } : c;
       place(e, fills, pw, ph, c.class === 'Label');
+      markRow(e, rows.get(c.name));
       parentEl.appendChild(e);
       addChildren(c, e);
     }

@@ -85,10 +85,14 @@ export function openContextMenu(at) {
     at = { x: box.left + 8, y: Math.min(Math.max(r.bottom, box.top), box.bottom) };
   }
   menu.hidden = false;
-  const w = menu.offsetWidth;
-  const h = menu.offsetHeight;
-  menu.style.left = Math.max(0, Math.min(at.x, innerWidth - w)) + 'px';
-  menu.style.top = Math.max(0, Math.min(at.y, innerHeight - h)) + 'px';
+  // Kept inside what the screen shows (a zoomed-in phone shows less than the
+  // page's viewport), its fractions of a pixel rounded up.
+  const r = menu.getBoundingClientRect();
+  const seen = visualViewport ?? { offsetLeft: 0, offsetTop: 0, width: doc.documentElement.clientWidth, height: innerHeight };
+  const x0 = seen.offsetLeft;
+  const y0 = seen.offsetTop;
+  menu.style.left = Math.max(x0, Math.min(at.x, Math.floor(x0 + seen.width - Math.ceil(r.width)))) + 'px';
+  menu.style.top = Math.max(y0, Math.min(at.y, Math.floor(y0 + seen.height - Math.ceil(r.height)))) + 'px';
   /** @type {HTMLElement} */ (menu.firstChild).focus();
 }
 

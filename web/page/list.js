@@ -124,18 +124,25 @@ export const list = {
     box().replaceChildren();
     pendingScroll = -1;
   },
+  // The height a row has as shown: the description's, or more where the
+  // screen asks for rows a finger can hit (reflow.css).
+  rowHeight() {
+    const first = /** @type {HTMLElement | null} */ (el?.firstElementChild ?? null);
+    return first?.offsetHeight || itemHeight;
+  },
   flushScroll() {
     if (!hasEnded() && el) showPending();
     const i = pendingScroll;
     pendingScroll = -1;
     if (hasEnded() || !el || i < 0) return;
     const b = el;
-    const top = i * itemHeight;
+    const rowHeight = this.rowHeight();
+    const top = i * rowHeight;
     const pad = b.clientTop + 2;
     if (top < b.scrollTop) b.scrollTop = top;
-    else if (top + itemHeight + pad > b.scrollTop + b.clientHeight) b.scrollTop = top + itemHeight + pad - b.clientHeight;
+    else if (top + rowHeight + pad > b.scrollTop + b.clientHeight) b.scrollTop = top + rowHeight + pad - b.clientHeight;
   },
   rows() {
-    return Math.max(1, Math.floor((box().clientHeight - 4) / itemHeight));
+    return Math.max(1, Math.floor((box().clientHeight - 4) / this.rowHeight()));
   },
 };
