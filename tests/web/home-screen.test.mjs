@@ -134,6 +134,10 @@ inEachBrowser('on a home screen', (ctx) => {
       ['a phone-sized notch on the left', { width: 1024, height: 768 }, { top: 0, right: 0, bottom: 21, left: 47 }],
       ['a notch on the right', { width: 1024, height: 768 }, { top: 0, right: 47, bottom: 21, left: 0 }],
       ['a translucent status bar above', { width: 1280, height: 800 }, { top: 47, right: 0, bottom: 34, left: 0 }],
+      // Narrower than the window: the rows scroll downwards, so the bottom
+      // inset is what lies under the home indicator at the page's end.
+      ['a phone upright, notch above, home indicator below', { width: 390, height: 844 }, { top: 47, right: 0, bottom: 34, left: 0 }],
+      ['a phone turned, the notch on the left', { width: 640, height: 360 }, { top: 0, right: 0, bottom: 21, left: 47 }],
     ];
     const page = await open(ctx.browser, server.url);
     try {
@@ -141,18 +145,26 @@ inEachBrowser('on a home screen', (ctx) => {
       for (const [name, viewport, insets] of rows) {
         await page.setViewport(viewport);
         await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+        const reflowed = viewport.width < 675;
+        // The page changes its layout when the screen's width says so, not at once.
+        await page.waitForFunction((r) => document.documentElement.classList.contains('reflow') === r, {}, reflowed);
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
         const found = await page.evaluate(() => {
           const boxes = [...document.querySelectorAll('.window *')]
             .filter((e) => e.getClientRects().length && getComputedStyle(e).visibility !== 'hidden')
             .map((e) => {
               const r = e.getBoundingClientRect();
-              return { what: e.id || e.className || e.tagName, left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+              // In the page's coordinates, so that a page that scrolls is measured whole.
+              const top = r.top + scrollY;
+              return { what: e.id || e.className || e.tagName, left: r.left, top, right: r.right, bottom: top + r.height };
             });
           const doc = document.scrollingElement;
           return { boxes, scroll: [doc.scrollWidth, doc.scrollHeight], size: [innerWidth, innerHeight] };
         });
-        assert.deepEqual(found.scroll, found.size, `${name}: the page does not grow past the screen`);
-        const safe = { left: insets.left, top: insets.top, right: viewport.width - insets.right, bottom: viewport.height - insets.bottom };
+        if (reflowed) assert.equal(found.scroll[0], found.size[0], `${name}: the page does not grow past the screen's width`);
+        else assert.deepEqual(found.scroll, found.size, `${name}: the page does not grow past the screen`);
+        const end = reflowed ? found.scroll[1] : viewport.height;
+        const safe = { left: insets.left, top: insets.top, right: viewport.width - insets.right, bottom: end - insets.bottom };
         const outside = found.boxes.filter(
           (b) => b.right > b.left && (b.left < safe.left || b.top < safe.top || b.right > safe.right || b.bottom > safe.bottom),
         );
