@@ -19,11 +19,11 @@ export async function phoneScreen(page, width, height) {
 // caret there. The point must lie on the screen (the visual viewport) and
 // hit the element itself, not something over it. The point is given in
 // the screen's coordinates, as touch input takes it.
-export async function touchPoint(page, selector, { where = 'centre' } = {}) {
+export async function touchPoint(page, selector, { where = 'centre', scroll = true } = {}) {
   const p = await page.$eval(
     selector,
-    (e, w) => {
-      e.scrollIntoView({ block: 'center', inline: 'center' });
+    (e, w, s) => {
+      if (s) e.scrollIntoView({ block: 'center', inline: 'center' });
       const r = e.getBoundingClientRect();
       let x = r.left + r.width / 2;
       if (w === 'end of text') {
@@ -42,6 +42,7 @@ export async function touchPoint(page, selector, { where = 'centre' } = {}) {
       const hit = document.elementFromPoint(x, y);
       const vv = window.visualViewport;
       return {
+        panned: window.scrollX !== 0 || vv.offsetLeft !== 0,
         x: x - vv.offsetLeft,
         y: y - vv.offsetTop,
         width: vv.width,
@@ -51,16 +52,31 @@ export async function touchPoint(page, selector, { where = 'centre' } = {}) {
       };
     },
     where,
+    scroll,
   );
   assert.ok(p.x >= 0 && p.x < p.width && p.y >= 0 && p.y < p.height,
     `${selector}: the point (${p.x.toFixed(1)}, ${p.y.toFixed(1)}) lies on the ${p.width} × ${p.height} screen`);
+  assert.ok(!p.panned, `${selector}: reached without panning the page sideways`);
   assert.ok(p.hits, `${selector}: the point hits it, not ${p.hitName}`);
   return { x: p.x, y: p.y };
 }
 
+// Two taps near one point within a double tap's time are a double tap to
+// the browser (Chromium then puts the caret at the start of the text or selects it), so a finger that taps one
+// field, types and taps the next field brought to the same spot of the
+// screen waits that long, as a user's separate taps are apart.
+const DOUBLE_TAP = { ms: 600, px: 100 };
+const lastTaps = new WeakMap();
+
 export async function tap(page, selector, options) {
   const { x, y } = await touchPoint(page, selector, options);
+  const last = lastTaps.get(page);
+  if (last && Math.hypot(x - last.x, y - last.y) < DOUBLE_TAP.px) {
+    const wait = last.at + DOUBLE_TAP.ms - Date.now();
+    if (wait > 0) await new Promise((r) => setTimeout(r, wait));
+  }
   await page.touchscreen.tap(x, y);
+  lastTaps.set(page, { x, y, at: Date.now() });
 }
 
 // A finger put down and held; the caller waits for what the hold brings and

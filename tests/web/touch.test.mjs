@@ -82,7 +82,14 @@ const shownMenu = '.contextmenu:not([hidden])';
 const menuState = (page) =>
   page.$$eval(shownMenu, (ms) => ms.map((m) => {
     const r = m.getBoundingClientRect();
-    return { left: r.left - visualViewport.offsetLeft, top: r.top - visualViewport.offsetTop, focused: m.contains(document.activeElement) };
+    return {
+      left: r.left - visualViewport.offsetLeft,
+      top: r.top - visualViewport.offsetTop,
+      width: r.width,
+      height: r.height,
+      screen: [visualViewport.width, visualViewport.height],
+      focused: m.contains(document.activeElement),
+    };
   }));
 
 inEachBrowser('the list by touch', (ctx) => {
@@ -119,7 +126,10 @@ inEachBrowser('the list by touch', (ctx) => {
       assert.equal(await listSelected(page), item, 'the pressed value is selected');
       const menus = await menuState(page);
       assert.equal(menus.length, 1, 'one menu is open');
-      assert.ok(Math.abs(menus[0].left - at.x) <= 1 && Math.abs(menus[0].top - at.y) <= 1,
+      // At the finger, moved left or up only as far as keeps it on the screen.
+      const [w, h] = menus[0].screen;
+      const expected = { x: Math.min(at.x, w - menus[0].width), y: Math.min(at.y, h - menus[0].height) };
+      assert.ok(Math.abs(menus[0].left - expected.x) <= 1 && Math.abs(menus[0].top - expected.y) <= 1,
         `the menu opens at the finger (${at.x}, ${at.y}), not at (${menus[0].left}, ${menus[0].top})`);
       assert.equal(menus[0].focused, true, 'the menu has the focus after the finger is lifted');
       await tap(page, `${shownMenu} [role=menuitem]:nth-child(${entry})`);
@@ -163,9 +173,12 @@ inEachBrowser('the list by touch', (ctx) => {
   for (const [name, taps, actions] of TAPS) {
     test(name, async () => {
       const { page, driver } = shared;
-      // The points found first, so that the taps follow each other as a finger's do.
+      // The points found first, so that the taps follow each other as a
+      // finger's do; the list is brought into view once, so that no point
+      // moves before its tap.
+      await touchPoint(page, '#ListBox1');
       const points = [];
-      for (const i of taps) points.push(await touchPoint(page, option(i)));
+      for (const i of taps) points.push(await touchPoint(page, option(i), { scroll: false }));
       for (const { x, y } of points) await page.touchscreen.tap(x, y);
       const typed = ['7', '8', '9.5'].flatMap((v) => [{ type: v }, 'enter']);
       const core = await driver.ask({ op: 'EditList', actions: [...typed, ...actions] });
