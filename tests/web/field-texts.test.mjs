@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  PAGE_1, PAGE_2, PAGE_3, addValues, charPoint, clipboardText, fill, inEachBrowser, listItems, noScriptErrors,
+  PAGE_1, PAGE_2, PAGE_3, addValues, charPoint, clipboardText, fill, inEachBrowser, listItems, noScriptErrors, notInWebKit,
   openBoxes, pageWithDriver, paste, press, showPage, value,
 } from './lib.mjs';
 
@@ -122,7 +122,7 @@ inEachBrowser('texts at a field\'s edges', (ctx) => {
     });
   }
 
-  test('paste: Ctrl+Z takes a cut paste back', async () => {
+  test('paste: Ctrl+Z takes a cut paste back', notInWebKit(ctx, "WebKitGTK's Ctrl+Z leaves the page's cut paste in the field (undo of a script's insertion)"), async () => {
     const { page } = shared;
     await prepareField(page, 'Edit1', '9', false);
     await paste(page, '1\n2');
@@ -155,7 +155,7 @@ inEachBrowser('texts at a field\'s edges', (ctx) => {
   }
 
   for (const [name, field, before, at, text, after] of DROPS) {
-    test(`drop: ${name}`, async () => {
+    test(`drop: ${name}`, notInWebKit(ctx, at === 'end' ? false : 'WebDriver has no drag from outside the page, and WebKit puts the caret of a drop dispatched by script at the field\'s end, not under the pointer'), async () => {
       const { page, driver } = shared;
       await prepareField(page, field, before, false);
       await drop(page, field, at, text);
@@ -197,7 +197,8 @@ inEachBrowser('texts at a field\'s edges', (ctx) => {
   }
 
   for (const [name, field, before, key, after, chromiumOnly] of KEYPAD) {
-    const skip = chromiumOnly && ctx.name !== 'chromium' ? CHROMIUM_ONLY : false;
+    const skip = chromiumOnly && ctx.name !== 'chromium' ? CHROMIUM_ONLY
+      : ctx.name === 'webkit' ? "WebKitWebDriver refuses the keypad's decimal key (\\uE028: invalid 'pressedCharKey')" : false;
     test(`keypad: ${name}`, { skip }, async () => {
       const { page, driver } = shared;
       await prepareField(page, field, before, false);
