@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  PAGE_1, addValues, fieldSelection, fill, focus, inEachBrowser, noScriptErrors, openBoxes, pageWithDriver,
+  PAGE_1, addValues, fieldSelection, fill, focus, inEachBrowser, noScriptErrors, notInWebKit, openBoxes, pageWithDriver,
   press, putOnClipboard, showPage, value,
 } from './lib.mjs';
 
@@ -116,7 +116,7 @@ const NUL_IN_WEBKIT = 'a NUL comes only through the page\'s clipboard read, whic
 
 const NOT_IN_WEBKIT = {
   'a million lines are taken whole': 'WebKitGTK under WebDriver had not taken a million lines after three minutes',
-  'a paste too big for the memory ends in the error box': 'Firefox hands a constructed paste event no text; in WebKitGTK half a gigabyte in one script call is not tried, its web process is the session',
+  'a paste too big for the memory ends in the error box': 'not run in WebKitGTK: a page that dies there ends the WebDriver session, and every test after it with it',
 };
 
 inEachBrowser('large and odd pastes', (ctx) => {
@@ -178,7 +178,7 @@ inEachBrowser('large and odd pastes', (ctx) => {
     });
   }
 
-  test('two million digits pasted into a mass reach the calculation whole', LONG, async () => {
+  test('two million digits pasted into a mass reach the calculation whole', { ...LONG, ...notInWebKit(ctx, 'WebKit keeps at most 524288 characters in a text field') }, async () => {
     const { page, driver } = shared;
     page.setDefaultTimeout(LONG.timeout);
     await showPage(page, PAGE_1);

@@ -14,7 +14,7 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { BROWSERS_WITH_WEBKIT, BUILD, HTML, launch, tempDir } from './browsers.mjs';
 import { launchWebKit } from '../../bench/web/webkit.mjs';
-import { PAGE_2, PAGE_3, addValues, fill, focus, open, press, showPage, waitReady } from './lib.mjs';
+import { PAGE_2, addValues, fill, focus, open, press, showPage, waitReady } from './lib.mjs';
 
 const out = resolve(process.argv[2] || join(BUILD, 'shots'));
 mkdirSync(out, { recursive: true });
