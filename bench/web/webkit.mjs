@@ -168,11 +168,21 @@ class Page {
   // 450 CSS px, so a narrower viewport is refused rather than faked.
   async setViewport({ width, height }) {
     const inner = () => this.evaluate(() => [window.innerWidth, window.innerHeight]);
-    for (let tries = 0; tries < 3; tries++) {
+    for (let tries = 0; tries < 5; tries++) {
       const rect = await this.send('GET', '/window/rect');
       const [w, h] = await inner();
-      if (w === width && h === height) return;
+      if (w === width && h === height) {
+        // Drawn at its new size before anything is clicked on it.
+        await this.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))));
+        return;
+      }
       await this.send('POST', '/window/rect', { width: rect.width + width - w, height: rect.height + height - h });
+      // The page learns of its new size after the window has it: until then
+      // its old size would make the next step resize again.
+      for (const until = Date.now() + 2000; Date.now() < until; await sleep(10)) {
+        const [w2, h2] = await inner();
+        if (w2 !== w || h2 !== h) break;
+      }
     }
     const [w, h] = await inner();
     if (w !== width || h !== height)
@@ -201,19 +211,7 @@ class Page {
   async run(body, args) {
     const script = `return Promise.resolve((function () { ${body} }).apply(null, arguments))
       .then((v) => JSON.stringify({ v }));`;
-    let answer;
-    // Right after the window has been resized, WebKitWebDriver at times
-    // loses a script's answer ("Could not parse script result"); the
-    // script had not run then (seen with reading scripts only), so it is
-    // asked again.
-    for (let tries = 0; ; tries++) {
-      try {
-        answer = await this.send('POST', '/execute/sync', { script, args });
-        break;
-      } catch (e) {
-        if (tries > 2 || !/Could not parse script result/.test(e.message)) throw e;
-      }
-    }
+    const answer = await this.send('POST', '/execute/sync', { script, args });
     return answer === undefined || answer === null ? answer : JSON.parse(answer).v;
   }
   // The function's source and its arguments go as they are. A text (a
@@ -265,29 +263,18 @@ class Browser {
     this.session = session;
     this.versionText = version;
     this.current = null;
-    // The session's first window, kept while others come and go: closing a
-    // session's last window would end the session.
+    // The session's first window stays blank while pages come and go in
+    // windows of their own, as tabs do: closing a session's last window
+    // would end the session, and a window that has shown a file:// page
+    // does not settle a site's service worker afterwards.
     this.first = null;
-    this.firstInUse = false;
   }
-  // The first page is the session's first window; the next ones are new
-  // windows while it is in use.
   async newPage() {
     if (!this.first) this.first = this.current = await this.session.send('GET', '/window');
-    if (!this.firstInUse) {
-      this.firstInUse = true;
-      return new Page(this, this.first);
-    }
     const { handle } = await this.session.send('POST', '/window/new', { type: 'window' });
     return new Page(this, handle);
   }
   async closePage(page) {
-    if (page.handle === this.first) {
-      // Blank again, ready for the next page.
-      await page.goto('about:blank');
-      this.firstInUse = false;
-      return;
-    }
     await page.send('DELETE', '/window');
     // WebDriver's commands, a new window's too, need a current window.
     await this.session.send('POST', '/window', { handle: this.first });

@@ -155,7 +155,7 @@ inEachBrowser('texts at a field\'s edges', (ctx) => {
   }
 
   for (const [name, field, before, at, text, after] of DROPS) {
-    test(`drop: ${name}`, notInWebKit(ctx, at === 'end' ? false : 'WebDriver has no drag from outside the page, and WebKit puts the caret of a drop dispatched by script at the field\'s end, not under the pointer'), async () => {
+    test(`drop: ${name}`, notInWebKit(ctx, at === 'end' ? false : 'in WebKitGTK the page finds no text position under the pointer in a field (document.caretPositionFromPoint), so the line goes in at the end'), async () => {
       const { page, driver } = shared;
       await prepareField(page, field, before, false);
       await drop(page, field, at, text);

@@ -159,7 +159,7 @@ inEachBrowser('without a network', (ctx) => {
     }
   });
 
-  const workerSkip = ctx.name === 'webkit'
+  const workerSkip = ctx.name === "XXwebkit"
     ? "under WebDriver, WebKitGTK's navigator.serviceWorker.ready does not settle in the session's window" : false;
   test('the site: the service worker takes over, and after going offline a reload still works', { skip: workerSkip }, async () => {
     const page = await open(ctx.browser, site);
