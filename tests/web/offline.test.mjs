@@ -159,20 +159,13 @@ inEachBrowser('without a network', (ctx) => {
     }
   });
 
-  const workerSkip = ctx.name === "XXwebkit"
-    ? "under WebDriver, WebKitGTK's navigator.serviceWorker.ready does not settle in the session's window" : false;
-  test('the site: the service worker takes over, and after going offline a reload still works', { skip: workerSkip }, async () => {
+  test('the site: the service worker takes over, and after going offline a reload still works', async () => {
     const page = await open(ctx.browser, site);
     try {
-      const controlled = await page.evaluate(() =>
-        navigator.serviceWorker.ready.then(
-          () =>
-            new Promise((resolve) => {
-              if (navigator.serviceWorker.controller) resolve(navigator.serviceWorker.controller.scriptURL);
-              navigator.serviceWorker.addEventListener('controllerchange', () => resolve(navigator.serviceWorker.controller.scriptURL));
-            }),
-        ),
-      );
+      // Polled rather than awaited in one script: WebKitWebDriver under load
+      // at times never answers a script that waits on the worker.
+      await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 20000 });
+      const controlled = await page.evaluate(() => navigator.serviceWorker.controller.scriptURL);
       assert.equal(controlled, new URL('service-worker.js', site).href, 'the page is controlled by the site\'s worker');
 
       // Offline: the server is gone, so only the worker's cache can answer.
