@@ -197,8 +197,9 @@ inEachBrowser('texts at a field\'s edges', (ctx) => {
   }
 
   for (const [name, field, before, key, after, chromiumOnly] of KEYPAD) {
-    const skip = chromiumOnly && ctx.name !== 'chromium' ? CHROMIUM_ONLY
-      : ctx.name === 'webkit' ? "WebKitWebDriver refuses the keypad's decimal key (\\uE028: invalid 'pressedCharKey')" : false;
+    // Every row but the main keys' comma presses the keypad's key.
+    const skip = ctx.name === 'webkit' && /keypad|Num Lock/.test(name) ? "WebKitWebDriver refuses the keypad's decimal key (\\uE028: invalid 'pressedCharKey')"
+      : chromiumOnly && ctx.name !== 'chromium' ? CHROMIUM_ONLY : false;
     test(`keypad: ${name}`, { skip }, async () => {
       const { page, driver } = shared;
       await prepareField(page, field, before, false);
