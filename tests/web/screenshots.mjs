@@ -8,12 +8,14 @@
 // whose page is shown, BORVANTO_BROWSERS the browsers.
 // WebKitGTK's window does not shrink below about 450 CSS px, so in WebKit
 // the page is shown in a frame of the screen's size inside a larger window,
-// and the frame is what is taken; its scale is its session's.
+// and the frame's corner of the window is what is kept; its scale is its
+// session's.
 import { copyFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { BROWSERS_WITH_WEBKIT, BUILD, HTML, launch, tempDir } from './browsers.mjs';
 import { launchWebKit } from '../../bench/web/webkit.mjs';
+import { cropPng } from './png-crop.mjs';
 import { PAGE_2, addValues, fill, focus, open, press, showPage, waitReady } from './lib.mjs';
 
 const out = resolve(process.argv[2] || join(BUILD, 'shots'));
@@ -23,8 +25,11 @@ mkdirSync(out, { recursive: true });
 const SCREENS = [[320, 640, 3], [360, 740, 3], [390, 844, 3], [768, 1024, 2], [1024, 768, 2], [1280, 800, 1]];
 
 const twenty = Array.from({ length: 20 }, (_, i) => (0.1 + i / 1000).toFixed(4));
+// The menu bar's own entries are those in no menu.
 const openMenu = (i) => async (p) => {
-  await p.evaluate((n) => document.querySelectorAll('[role=menubar] > [role=menuitem]')[n].click(), i);
+  const id = await p.evaluate((n) =>
+    [...document.querySelectorAll('[role=menubar] [role=menuitem]')].filter((m) => !m.closest('[role=menu]'))[n].id, i);
+  await p.click('#' + id);
 };
 const menuShown = () => document.querySelector('.popup:not([hidden])');
 
@@ -51,7 +56,8 @@ const STATES = [
 
 // Each menu of the menu bar, open, named by its place on the bar.
 async function menuStates(page) {
-  const n = await page.$$eval('[role=menubar] > [role=menuitem]', (ms) => ms.length);
+  const n = await page.evaluate(() =>
+    [...document.querySelectorAll('[role=menubar] [role=menuitem]')].filter((m) => !m.closest('[role=menu]')).length);
   return Array.from({ length: n }, (_, i) => [`menu${i + 1}`, openMenu(i), menuShown]);
 }
 
@@ -136,18 +142,19 @@ async function inWebKit() {
           await page.goto(framePage(dir, width, height));
           await session.send('POST', '/frame', { id: await frame() });
           await waitReady(page);
+          // Keys reach a page in a frame once a click has gone into it (a
+          // focus given by script is not enough); the field clicked is left
+          // again, so that the page shows as it starts.
+          await page.click('#Edit1');
+          await page.evaluate(() => document.activeElement.blur());
           if (!states) states = [...STATES, ...(await menuStates(page))];
           if (i >= states.length) break;
           const [state, reach, shows] = states[i];
           const file = join(out, `webkit-${width}x${height}@${scale}x-${state}.png`);
           if (!(await reached(page, reach, shows, file))) continue;
-          const take = async () => {
-            await session.send('POST', '/frame', { id: null });
-            const id = Object.values(await frame())[0];
-            const png = Buffer.from(await session.send('GET', `/element/${id}/screenshot`), 'base64');
-            await session.send('POST', '/frame', { id: await frame() });
-            return png;
-          };
+          // WebKitGTK leaves part of an element's screenshot unpainted, so the
+          // window is taken and its top left corner, where the frame is, kept.
+          const take = async () => cropPng(await page.screenshot(), width * scale, height * scale);
           writeFileSync(file, await steadyShot(take, page));
           written.push(file);
         }
