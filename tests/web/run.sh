@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The page's browser tests: build-web/borvanto.html and build-web/site/ driven
 # in headless Chromium and Firefox ESR (Debian's own, never a downloaded one)
-# through puppeteer-core and in WebKitGTK's MiniBrowser through WebKitWebDriver, under node's test runner so that a failure names its
-# test. Build the page first: scripts/web.sh.
+# through puppeteer-core, and in WebKitGTK's MiniBrowser through
+# WebKitWebDriver, under node's test runner so that a failure names its test.
+# Build the page first: scripts/web.sh.
 #   tests/web/run.sh                 every test in the three browsers
 #   tests/web/run.sh calc.test.mjs   one file
 #   BORVANTO_BROWSERS=firefox tests/web/run.sh
