@@ -59,7 +59,7 @@ fi
 # the browsers and their drivers for the page's tests; WebKitGTK's
 # MiniBrowser and WebKitWebDriver, run under Xvfb, for WebKit in the page's
 # tests and paste benchmark, with locales' sources, from which the German
-# locale WebKitGTK takes its language from is compiled; python3 to serve the page; poppler-utils (pdftotext,
+# locale is compiled that WebKitGTK takes its language from; python3 to serve the page; poppler-utils (pdftotext,
 # pdftoppm) to read and look at the record as the page prints it.
 if [ "${1:-}" = "--web" ]; then
     shift
