@@ -60,7 +60,8 @@ fi
 # MiniBrowser and WebKitWebDriver, run under Xvfb, for WebKit in the page's
 # tests and paste benchmark, with locales' sources, from which the German
 # locale is compiled that WebKitGTK takes its language from; python3 to
-# serve the page; poppler-utils (pdftotext, pdftoppm) to read and look at the record as the page prints it.
+# serve the page; poppler-utils (pdftotext, pdftoppm) to read and look at
+# the record as the page prints it.
 if [ "${1:-}" = "--web" ]; then
     shift
     packages+=(emscripten binaryen dpkg-dev debian-archive-keyring make googletest jq esbuild
