@@ -58,13 +58,15 @@ fi
 # esbuild, which bundles the page's modules into its one inline script;
 # the browsers and their drivers for the page's tests; WebKitGTK's
 # MiniBrowser and WebKitWebDriver, run under Xvfb, for WebKit in the page's
-# paste benchmark; python3 to serve the page; poppler-utils (pdftotext,
-# pdftoppm) to read and look at the record as the page prints it.
+# tests and paste benchmark, with locales' sources, from which the German
+# locale is compiled that WebKitGTK takes its language from; python3 to
+# serve the page; poppler-utils (pdftotext, pdftoppm) to read and look at
+# the record as the page prints it.
 if [ "${1:-}" = "--web" ]; then
     shift
     packages+=(emscripten binaryen dpkg-dev debian-archive-keyring make googletest jq esbuild
                chromium chromium-driver firefox-esr
-               libwebkit2gtk-4.1-0 webkit2gtk-driver xvfb python3 poppler-utils)
+               libwebkit2gtk-4.1-0 webkit2gtk-driver xvfb locales python3 poppler-utils)
     # Whichever node the machine's apt sources offer (Debian's 18 or newer);
     # the browser tests install their packages with npm.
     command -v node >/dev/null || packages+=(nodejs)

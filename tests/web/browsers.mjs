@@ -16,7 +16,7 @@ export const SITE = join(BUILD, 'site');
 const EXECUTABLES = { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' };
 // BORVANTO_BROWSERS=chromium runs one of them only, while working on a test.
 const chosen = process.env.BORVANTO_BROWSERS ? process.env.BORVANTO_BROWSERS.split(',').filter(Boolean) : null;
-export const BROWSERS = chosen || ['chromium', 'firefox'];
+export const BROWSERS = chosen ? chosen.filter((n) => n !== 'webkit') : ['chromium', 'firefox'];
 // For the tests that WebKit's WebDriver can drive as well.
 export const BROWSERS_WITH_WEBKIT = chosen || ['chromium', 'firefox', 'webkit'];
 
@@ -35,7 +35,7 @@ process.on('exit', () => {
 // lets pages read the clipboard, as a user allows it when Chromium asks;
 // Firefox lets a page read what it copied itself without asking.
 export async function launch(name, { lang = 'de-DE', clipboardRead = false } = {}) {
-  if (name === 'webkit') return launchWebKit();
+  if (name === 'webkit') return launchWebKit({ lang });
   if (!existsSync(EXECUTABLES[name])) throw new Error(`${EXECUTABLES[name]} is not installed`);
   const profile = tempDir(`borvanto-${name}-`);
   if (name === 'firefox') {

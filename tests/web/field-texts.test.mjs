@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  PAGE_1, PAGE_2, PAGE_3, addValues, charPoint, clipboardText, fill, inEachBrowser, listItems, noScriptErrors,
+  PAGE_1, PAGE_2, PAGE_3, addValues, charPoint, clipboardText, fill, inEachBrowser, listItems, noScriptErrors, notInWebKit,
   openBoxes, pageWithDriver, paste, press, showPage, value,
 } from './lib.mjs';
 
@@ -122,7 +122,7 @@ inEachBrowser('texts at a field\'s edges', (ctx) => {
     });
   }
 
-  test('paste: Ctrl+Z takes a cut paste back', async () => {
+  test('paste: Ctrl+Z takes a cut paste back', notInWebKit(ctx, "WebKitGTK's Ctrl+Z leaves the page's cut paste in the field (undo of a script's insertion)"), async () => {
     const { page } = shared;
     await prepareField(page, 'Edit1', '9', false);
     await paste(page, '1\n2');
@@ -155,7 +155,7 @@ inEachBrowser('texts at a field\'s edges', (ctx) => {
   }
 
   for (const [name, field, before, at, text, after] of DROPS) {
-    test(`drop: ${name}`, async () => {
+    test(`drop: ${name}`, notInWebKit(ctx, at === 'end' ? false : 'in WebKitGTK the page finds no text position under the pointer in a field (document.caretPositionFromPoint), so the line goes in at the end'), async () => {
       const { page, driver } = shared;
       await prepareField(page, field, before, false);
       await drop(page, field, at, text);
@@ -197,7 +197,9 @@ inEachBrowser('texts at a field\'s edges', (ctx) => {
   }
 
   for (const [name, field, before, key, after, chromiumOnly] of KEYPAD) {
-    const skip = chromiumOnly && ctx.name !== 'chromium' ? CHROMIUM_ONLY : false;
+    // Every row but the main keys' comma presses the keypad's key.
+    const skip = ctx.name === 'webkit' && /keypad|Num Lock/.test(name) ? "WebKitWebDriver refuses the keypad's decimal key (\\uE028: invalid 'pressedCharKey')"
+      : chromiumOnly && ctx.name !== 'chromium' ? CHROMIUM_ONLY : false;
     test(`keypad: ${name}`, { skip }, async () => {
       const { page, driver } = shared;
       await prepareField(page, field, before, false);

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { before, beforeEach, test } from 'node:test';
 import { anchoredChange } from './anchors.mjs';
-import { formDescription, inEachBrowser, noScriptErrors, open, reload } from './lib.mjs';
+import { formDescription, inEachBrowser, noScriptErrors, notInWebKit, open, reload } from './lib.mjs';
 
 // Every shown control's box in page pixels; the form's is its client area.
 const boxes = (page, form, names) =>
@@ -81,7 +81,8 @@ inEachBrowser('layout', (ctx) => {
     assert.deepEqual([w, h], [desc.form.clientWidth, desc.form.clientHeight], `${client.name} fills the client area`);
   });
 
-  test('a larger window moves and widens each control as its anchors ask', async () => {
+  test('a larger window moves and widens each control as its anchors ask', notInWebKit(ctx,
+    'WebKitGTK under WebDriver loses its page (crash or hang) when its window is resized back and forth'), async () => {
     const names = [desc.form.name, ...laidOut.map((c) => c.name)];
     // Each page shown in turn, so that every page's controls are laid out.
     const measure = async () => {

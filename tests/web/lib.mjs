@@ -12,10 +12,11 @@ import { BROWSERS, BROWSERS_WITH_WEBKIT, BUILD, HTML, launch, tempDir } from './
 export { BROWSERS, BUILD, HTML, ROOT, SITE, launch, tempDir } from './browsers.mjs';
 export const DRIVER = join(BUILD, 'bin', 'borvanto-calc.js');
 
-// One describe per browser, each with its own browser for its tests; with
-// webkit, WebKit's WebDriver too (one page a session, no script errors seen).
+// One describe per browser, each with its own browser for its tests: Chromium,
+// Firefox and WebKit (through its WebDriver, which reports no script errors);
+// webkit: false leaves WebKit out of a whole suite.
 export function inEachBrowser(title, body, options = {}) {
-  for (const name of options.webkit ? BROWSERS_WITH_WEBKIT : BROWSERS) {
+  for (const name of options.webkit === false ? BROWSERS : BROWSERS_WITH_WEBKIT) {
     describe(`${title} [${name}]`, () => {
       const ctx = { name, browser: null };
       before(async () => {
@@ -61,6 +62,9 @@ export async function waitReady(page) {
   const ready = await page.evaluate(() => document.documentElement.dataset.ready);
   if (ready !== '1') throw new Error(`the page did not start: data-ready=${ready}`);
 }
+
+// A test's options that skip it in WebKit only, for the reason given.
+export const notInWebKit = (ctx, reason) => ({ skip: ctx.name === 'webkit' ? reason : false });
 
 export async function reload(page) {
   await page.reload();

@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  PAGE_3, activeId, clipboardText, fieldSelection, fill, focus, inEachBrowser, listItems, listSelected,
+  PAGE_3, activeId, clipboardText, fieldSelection, fill, focus, inEachBrowser, listItems, listSelected, notInWebKit,
   noScriptErrors, openBoxes, pageWithDriver, paste, press, putOnClipboard, showPage,
 } from './lib.mjs';
 
@@ -73,6 +73,10 @@ const LIST_PASTES = [
   ['Einfügen in the context menu by keys', ['9'], '5\n6', 'menuByKeys', ['9', '5', '6'], '', false],
 ];
 
+// Under WebDriver, WebKitGTK never answers the page's own read of the
+// clipboard (Shift+Insert, Einfügen): the session waits until it is ended.
+const READS_CLIPBOARD = 'WebKitGTK under WebDriver never answers the page\'s clipboard read (Shift+Insert, Einfügen)';
+
 // The menu's and Firefox's Shift+Insert read the clipboard asynchronously: the
 // list is read once it holds what it should, or after two seconds.
 async function listSettles(page, items) {
@@ -124,7 +128,7 @@ inEachBrowser('the list', (ctx) => {
   }
 
   for (const [name, itemsBefore, clip, how, items, field, warning] of LIST_PASTES) {
-    test(`paste onto the list: ${name}`, async () => {
+    test(`paste onto the list: ${name}`, notInWebKit(ctx, how === 'ctrlV' ? false : READS_CLIPBOARD), async () => {
       const { page } = shared;
       for (const v of itemsBefore) await add(v)[0](page);
       await putOnClipboard(page, clip);
@@ -179,7 +183,8 @@ inEachBrowser('the list where the clipboard is refused', (ctx) => {
   const shared = pageWithDriver(ctx, async (page) => {
     await showPage(page, PAGE_3);
   });
-  const skip = ctx.name === 'chromium' ? false : 'Firefox lets a page read what it copied itself, so it cannot be made to refuse here';
+  const skip = ctx.name === 'chromium' ? false : ctx.name === 'webkit' ? READS_CLIPBOARD
+    : 'Firefox lets a page read what it copied itself, so it cannot be made to refuse here';
   test('Einfügen in the context menu tells why nothing was pasted', { skip }, async () => {
     const { page } = shared;
     await putOnClipboard(page, '1.1\n2.2');

@@ -46,8 +46,11 @@ inEachBrowser('without a network', (ctx) => {
     assert.deepEqual(readdirSync(dirname(fileURLToPath(url))), ['borvanto.html'], 'the folder holds the page alone');
     const refused = [];
     let probe;
+    // WebDriver cannot refuse a request: in WebKit the page's own record of
+    // what it fetched shows that it asked for nothing beyond its file.
+    const intercepts = ctx.name !== 'webkit';
     const page = await open(ctx.browser, url, {
-      async beforeLoad(p) {
+      beforeLoad: intercepts ? async (p) => {
         await p.setRequestInterception(true);
         p.on('request', (request) => {
           // data: URLs are the page's own inline parts, never a request to anywhere.
@@ -59,12 +62,17 @@ inEachBrowser('without a network', (ctx) => {
         });
         // The refusal is in force: a request from the blank tab is stopped.
         probe = await p.evaluate((u) => fetch(u, { mode: 'no-cors' }).then(() => 'answered', () => 'refused'), site + 'probe');
-      },
+      } : undefined,
     });
     try {
       await computesPage1(page, driver);
-      assert.deepEqual([probe, refused.shift()], ['refused', site + 'probe'], 'the interception refuses a request to a live server');
-      assert.deepEqual(refused, [], 'the page asked for nothing beyond its file');
+      if (intercepts) {
+        assert.deepEqual([probe, refused.shift()], ['refused', site + 'probe'], 'the interception refuses a request to a live server');
+        assert.deepEqual(refused, [], 'the page asked for nothing beyond its file');
+      } else {
+        const fetched = await page.evaluate(() => performance.getEntriesByType('resource').map((r) => r.name));
+        assert.deepEqual(fetched.filter((u) => !/^(file|data):/.test(u)), [], 'the page asked for nothing beyond its file');
+      }
       assert.equal(await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.controller), null, 'no service worker on file://');
       noScriptErrors(page);
     } finally {
@@ -131,15 +139,10 @@ inEachBrowser('without a network', (ctx) => {
   test('the site: the service worker takes over, and after going offline a reload still works', async () => {
     const page = await open(ctx.browser, site);
     try {
-      const controlled = await page.evaluate(() =>
-        navigator.serviceWorker.ready.then(
-          () =>
-            new Promise((resolve) => {
-              if (navigator.serviceWorker.controller) resolve(navigator.serviceWorker.controller.scriptURL);
-              navigator.serviceWorker.addEventListener('controllerchange', () => resolve(navigator.serviceWorker.controller.scriptURL));
-            }),
-        ),
-      );
+      // Polled rather than awaited in one script: WebKitWebDriver under load
+      // at times never answers a script that waits on the worker.
+      await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 20000 });
+      const controlled = await page.evaluate(() => navigator.serviceWorker.controller.scriptURL);
       assert.equal(controlled, new URL('service-worker.js', site).href, 'the page is controlled by the site\'s worker');
 
       // Offline: the server is gone, so only the worker's cache can answer.

@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  PAGE_1, addValues, fieldSelection, fill, focus, inEachBrowser, noScriptErrors, openBoxes, pageWithDriver,
+  PAGE_1, addValues, fieldSelection, fill, focus, inEachBrowser, noScriptErrors, notInWebKit, openBoxes, pageWithDriver,
   press, putOnClipboard, showPage, value,
 } from './lib.mjs';
 
@@ -106,10 +106,18 @@ const PASTES = [
     { chromium: true, why: "Firefox's clipboard drops a NUL, so no paste brings one" }, '2\u00005'],
   ['a line with a lone surrogate is refused and its line break kept', '1\n2\uD800\n3\n', 'copy', null, '2\uFFFD'],
   ['a lone surrogate handed over in the event keeps its line break too', '1\n2\uD800\n3\n', 'event',
-    { chromium: true, why: 'Firefox hands a constructed paste event no text' }, '2\uFFFD'],
+    { chromium: true, webkit: true, why: 'Firefox hands a constructed paste event no text' }, '2\uFFFD'],
   ['a paste too big for the memory ends in the error box', null, 'event',
     { chromium: true, why: 'Firefox hands a constructed paste event no text' }, 'no memory'],
 ];
+
+// A NUL reaches a field only through the page's own read of the clipboard.
+const NUL_IN_WEBKIT = 'a NUL comes only through the page\'s clipboard read, which WebKitGTK under WebDriver never answers';
+
+const NOT_IN_WEBKIT = {
+  'a million lines are taken whole': 'WebKitGTK under WebDriver had not taken a million lines after three minutes',
+  'a paste too big for the memory ends in the error box': 'not run in WebKitGTK: a page that dies there ends the WebDriver session, and every test after it with it',
+};
 
 inEachBrowser('large and odd pastes', (ctx) => {
   const shared = pageWithDriver(ctx, async (page) => {
@@ -119,7 +127,8 @@ inEachBrowser('large and odd pastes', (ctx) => {
 
   for (const [name, text, how, only, end] of PASTES) {
     test(name, LONG, async (t) => {
-      if (only && !only[ctx.name]) return t.skip(only.why);
+      if (ctx.name === 'webkit' && NOT_IN_WEBKIT[name]) return t.skip(NOT_IN_WEBKIT[name]);
+      if (only && !only[ctx.name]) return t.skip(ctx.name === 'webkit' ? NUL_IN_WEBKIT : only.why);
       const { page, driver } = shared;
       page.setDefaultTimeout(LONG.timeout);
       if (end === 'no memory') {
@@ -169,7 +178,7 @@ inEachBrowser('large and odd pastes', (ctx) => {
     });
   }
 
-  test('two million digits pasted into a mass reach the calculation whole', LONG, async () => {
+  test('two million digits pasted into a mass reach the calculation whole', { ...LONG, ...notInWebKit(ctx, 'WebKit keeps at most 524288 characters in a text field') }, async () => {
     const { page, driver } = shared;
     page.setDefaultTimeout(LONG.timeout);
     await showPage(page, PAGE_1);
@@ -185,6 +194,7 @@ inEachBrowser('large and odd pastes', (ctx) => {
   });
 
   test('a NUL inside a mass is refused as the core refuses it', async (t) => {
+    if (ctx.name === 'webkit') return t.skip(NUL_IN_WEBKIT);
     if (ctx.name !== 'chromium') return t.skip("Firefox's clipboard drops a NUL, so no paste brings one");
     const { page, driver } = shared;
     await page.browserContext().overridePermissions('file://', ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The page's browser tests: build-web/borvanto.html and build-web/site/ driven
 # in headless Chromium and Firefox ESR (Debian's own, never a downloaded one)
-# through puppeteer-core, under node's test runner so that a failure names its
-# test. Build the page first: scripts/web.sh.
-#   tests/web/run.sh                 every test in both browsers
+# through puppeteer-core, and in WebKitGTK's MiniBrowser through
+# WebKitWebDriver, under node's test runner so that a failure names its test.
+# Build the page first: scripts/web.sh.
+#   tests/web/run.sh                 every test in the three browsers
 #   tests/web/run.sh calc.test.mjs   one file
 #   BORVANTO_BROWSERS=firefox tests/web/run.sh
 set -euo pipefail
@@ -27,5 +28,7 @@ if [ "$#" -eq 0 ]; then
 fi
 # TAP: each failure is printed where it happens, and the run ends with the
 # counts ("# pass N", "# fail N"). The status is node's: non-zero on any
-# failure.
-exec node --test --test-reporter=tap "$@"
+# failure. Four files at once: the tests mostly wait on their browsers, so
+# that on two processors node's own choice (one file at a time) left them
+# idle three quarters of the run; BORVANTO_TEST_CONCURRENCY sets another.
+exec node --test --test-concurrency="${BORVANTO_TEST_CONCURRENCY:-4}" --test-reporter=tap "$@"

@@ -1,86 +1,176 @@
-// Screenshots of the page for looking at and for comparing two builds pixel
-// for pixel, not a test: the page at start, each page's result, the boxes and
-// the menus, at device scale 1 and 2, in Chromium, Firefox and WebKit.
+// Screenshots of the page for looking at, not a test: each page, the three
+// boxes, each menu open, the list's context menu and the list with twenty
+// values, on the screens the page is used on (phones, tablets, a PC), in
+// Chromium, Firefox and WebKit.
 //   node tests/web/screenshots.mjs [OUT_DIR]      (build-web/shots/ unless given)
-// Files: OUT_DIR/<browser>-<state>@<scale>x.png. BORVANTO_WEB_BUILD names the
-// build whose page is shown, BORVANTO_BROWSERS the browsers.
-import { mkdirSync, writeFileSync } from 'node:fs';
+// Files: OUT_DIR/<browser>-<width>x<height>@<scale>x-<state>.png, each
+// width × scale by height × scale pixels. BORVANTO_WEB_BUILD names the build
+// whose page is shown, BORVANTO_BROWSERS the browsers.
+// WebKitGTK's window does not shrink below about 450 CSS px, so in WebKit
+// the page is shown in a frame of the screen's size inside a larger window,
+// and the frame's corner of the window is what is kept; its scale is its
+// session's.
+import { copyFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import { BROWSERS_WITH_WEBKIT, BUILD, launch } from './browsers.mjs';
+import { pathToFileURL } from 'node:url';
+import { BROWSERS_WITH_WEBKIT, BUILD, HTML, launch, tempDir } from './browsers.mjs';
 import { launchWebKit } from '../../bench/web/webkit.mjs';
-import { PAGE_2, addValues, fill, focus, open, press, showPage } from './lib.mjs';
+import { cropPng } from './png-crop.mjs';
+import { PAGE_2, addValues, fill, focus, open, press, showPage, waitReady } from './lib.mjs';
 
 const out = resolve(process.argv[2] || join(BUILD, 'shots'));
 mkdirSync(out, { recursive: true });
 
-// [name, how it is reached, whether WebKit's WebDriver can reach it (it has
-// no right click), true in the page once it is reached]
+// [width, height, device scale]
+const SCREENS = [[320, 640, 3], [360, 740, 3], [390, 844, 3], [768, 1024, 2], [1024, 768, 2], [1280, 800, 1]];
+
+const twenty = Array.from({ length: 20 }, (_, i) => (0.1 + i / 1000).toFixed(4));
+// The menu bar's own entries are those in no menu.
+const openMenu = (i) => async (p) => {
+  const id = await p.evaluate((n) =>
+    [...document.querySelectorAll('[role=menubar] [role=menuitem]')].filter((m) => !m.closest('[role=menu]'))[n].id, i);
+  await p.click('#' + id);
+};
+const menuShown = () => document.querySelector('.popup:not([hidden])');
+
+// [name, how it is reached, true in the page once it is reached]
 const STATES = [
-  ['start', async () => {}, true, () => !document.getElementById('TabSheet1').hidden],
-  ['page1', async (p) => { await p.click('#Button1'); }, true, () => document.getElementById('Memo1').value !== ''],
-  ['page2', async (p) => { await showPage(p, PAGE_2); await p.click('#Button6'); }, true, () => document.getElementById('Memo3').value !== ''],
+  ['page1', async (p) => { await p.click('#Button1'); }, () => document.getElementById('Memo1').value !== ''],
+  ['page2', async (p) => { await showPage(p, PAGE_2); await p.click('#Button6'); }, () => document.getElementById('Memo3').value !== ''],
   ['page3', async (p) => {
     await addValues(p, ['0.1012', '0.1009', '0.1011', 'abc']);
     await p.click('#ListBox1 [role=option]:nth-child(2)');
     await p.click('#Button5');
-  }, true, () => document.getElementById('Memo2').value !== ''],
+  }, () => document.getElementById('Memo2').value !== ''],
+  ['list20', async (p) => { await addValues(p, twenty); }, () => document.querySelectorAll('#ListBox1 [role=option]').length === 20],
+  // The context menu by keys: WebKit's WebDriver has a right click, but the keys reach it in every engine alike.
   ['contextmenu', async (p) => {
     await addValues(p, ['0.1012', '0.1009']);
-    await p.click('#ListBox1 [role=option]:nth-child(2)', { button: 'right' });
-  }, false, () => document.querySelector('.contextmenu:not([hidden])')],
-  ['menu', async (p) => { await focus(p, 'Edit1'); await press(p, 'F10'); await press(p, 'ArrowRight'); await press(p, 'ArrowDown'); }, true, () => document.querySelector('.popup:not([hidden])')],
-  ['aboutbox', async (p) => { await p.click('#Hilfe1'); await p.click('#Infober1'); }, true, () => document.querySelector('dialog[open]')],
-  ['invalidbox', async (p) => { await fill(p, 'Edit2', 'abc'); await p.click('#Button1'); }, true, () => document.querySelector('dialog[open]')],
-  ['errorbox', async (p) => { await fill(p, 'Edit1', '1e4000'); await p.click('#Button1'); }, true, () => document.querySelector('dialog[open]')],
+    await focus(p, 'ListBox1');
+    await press(p, 'F10', { shift: true });
+  }, () => document.querySelector('.contextmenu:not([hidden])')],
+  ['errorbox', async (p) => { await fill(p, 'Edit1', '1e4000'); await p.click('#Button1'); }, () => document.querySelector('dialog[open]')],
+  ['warningbox', async (p) => { await fill(p, 'Edit2', 'abc'); await p.click('#Button1'); }, () => document.querySelector('dialog[open]')],
+  ['infobox', async (p) => { await p.click('#Hilfe1'); await p.click('#Infober1'); }, () => document.querySelector('dialog[open]')],
 ];
 
-async function shoot(browser, name, [state, reach, , shows], scale) {
-  const page = await open(browser);
-  // WebKit's scale is its session's, and its window has the size open() gave it.
-  if (name !== 'webkit') await page.setViewport({ width: 800, height: 650, deviceScaleFactor: scale });
-  await reach(page);
-  await page.waitForFunction(shows);
-  // Taken again until two in a row agree, so that what the last key or click
-  // changed has been painted and the faces are loaded (WebKit's WebDriver
-  // answers a click before the page has drawn it).
-  const file = join(out, `${name}-${state}@${scale}x.png`);
-  let shot = await page.screenshot();
+// Each menu of the menu bar, open, named by its place on the bar.
+async function menuStates(page) {
+  const n = await page.evaluate(() =>
+    [...document.querySelectorAll('[role=menubar] [role=menuitem]')].filter((m) => !m.closest('[role=menu]')).length);
+  return Array.from({ length: n }, (_, i) => [`menu${i + 1}`, openMenu(i), menuShown]);
+}
+
+// Taken again until two in a row agree, so that what the last key or click
+// changed has been painted and the faces are loaded (WebKit's WebDriver
+// answers a click before the page has drawn it).
+async function steadyShot(take, page) {
+  let shot = await take();
   for (let tries = 0; tries < 20; tries++) {
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))));
-    const again = await page.screenshot();
+    const again = await take();
     if (Buffer.compare(Buffer.from(again), Buffer.from(shot)) === 0) break;
     shot = again;
   }
-  writeFileSync(file, shot);
-  return { page, file };
+  return shot;
 }
 
 const written = [];
-for (const name of BROWSERS_WITH_WEBKIT) {
-  for (const scale of [1, 2]) {
-    if (name === 'webkit') {
-      // One page a WebKit session, and the scale is the session's.
-      for (const row of STATES) {
-        if (!row[2]) continue;
-        const browser = await launchWebKit({ scale });
-        try {
-          written.push((await shoot(browser, name, row, scale)).file);
-        } finally {
-          await browser.close();
+const missed = [];
+
+// A state not reached is named at the end, and the other shots are taken.
+async function reached(page, reach, shows, file) {
+  try {
+    await reach(page);
+    await page.waitForFunction(shows, { timeout: 10000 });
+    return true;
+  } catch (e) {
+    missed.push(`${file}: ${e.message}`);
+    return false;
+  }
+}
+
+async function inPuppeteer(name) {
+  const browser = await launch(name);
+  try {
+    for (const [width, height, scale] of SCREENS) {
+      const probe = await open(browser);
+      const states = [...STATES, ...(await menuStates(probe))];
+      await probe.close();
+      for (const [state, reach, shows] of states) {
+        const page = await open(browser, undefined, {
+          beforeLoad: (p) => p.setViewport({ width, height, deviceScaleFactor: scale }),
+        });
+        const file = join(out, `${name}-${width}x${height}@${scale}x-${state}.png`);
+        if (await reached(page, reach, shows, file)) {
+          writeFileSync(file, await steadyShot(() => page.screenshot(), page));
+          written.push(file);
         }
-      }
-      continue;
-    }
-    const browser = await launch(name);
-    try {
-      for (const row of STATES) {
-        const { page, file } = await shoot(browser, name, row, scale);
-        written.push(file);
         await page.close();
+      }
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
+// The page in a frame of the screen's size, at the window's top left.
+function framePage(dir, width, height) {
+  const file = join(dir, `frame-${width}x${height}.html`);
+  writeFileSync(file, `<!DOCTYPE html><title>frame</title><style>body{margin:0}iframe{border:0;display:block}</style>
+<iframe id="screen" src="borvanto.html" width="${width}" height="${height}"></iframe>`);
+  return pathToFileURL(file).href;
+}
+
+async function inWebKit() {
+  const dir = tempDir('borvanto-shots-');
+  copyFileSync(HTML, join(dir, 'borvanto.html'));
+  for (const scale of [1, 2, 3]) {
+    const screens = SCREENS.filter(([, , s]) => s === scale);
+    if (!screens.length) continue;
+    const browser = await launchWebKit({ scale, lang: 'de-DE', screen: [4200, 3300] });
+    try {
+      const page = await browser.newPage();
+      const session = page;
+      const frame = () => session.send('POST', '/element', { using: 'css selector', value: '#screen' });
+      for (const [width, height] of screens) {
+        await session.send('POST', '/frame', { id: null });
+        await page.setViewport({ width: Math.max(width, 800) + 20, height: height + 20 });
+        let states = null;
+        for (let i = 0; ; i++) {
+          await session.send('POST', '/frame', { id: null });
+          await page.goto(framePage(dir, width, height));
+          await session.send('POST', '/frame', { id: await frame() });
+          await waitReady(page);
+          // Keys reach a page in a frame once a click has gone into it (a
+          // focus given by script is not enough); the field clicked is left
+          // again, so that the page shows as it starts.
+          await page.click('#Edit1');
+          await page.evaluate(() => document.activeElement.blur());
+          if (!states) states = [...STATES, ...(await menuStates(page))];
+          if (i >= states.length) break;
+          const [state, reach, shows] = states[i];
+          const file = join(out, `webkit-${width}x${height}@${scale}x-${state}.png`);
+          if (!(await reached(page, reach, shows, file))) continue;
+          // WebKitGTK leaves part of an element's screenshot unpainted, so the
+          // window is taken and its top left corner, where the frame is, kept.
+          const take = async () => cropPng(await page.screenshot(), width * scale, height * scale);
+          writeFileSync(file, await steadyShot(take, page));
+          written.push(file);
+        }
       }
     } finally {
       await browser.close();
     }
   }
 }
+
+for (const name of BROWSERS_WITH_WEBKIT) {
+  if (name === 'webkit') await inWebKit();
+  else await inPuppeteer(name);
+}
 console.log(written.join('\n'));
+if (missed.length) {
+  console.error('not reached:\n' + missed.join('\n'));
+  process.exitCode = 1;
+}
