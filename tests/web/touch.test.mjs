@@ -72,7 +72,7 @@ inEachBrowser('by touch alone on a phone', (ctx) => {
       });
     }
   }
-});
+}, { webkit: false });
 
 // A phone's width where the window is laid out as designed, so that what
 // is tested here is the touch and not the layout.
@@ -190,7 +190,7 @@ inEachBrowser('the list by touch', (ctx) => {
       noScriptErrors(page);
     });
   }
-}, { clipboardRead: true });
+}, { clipboardRead: true, webkit: false });
 
 inEachBrowser('menus and boxes by touch', (ctx) => {
   const shared = pageWithDriver(ctx, (page) => phoneScreen(page, 390, 844));
@@ -228,7 +228,7 @@ inEachBrowser('menus and boxes by touch', (ctx) => {
       noScriptErrors(page);
     });
   }
-});
+}, { webkit: false });
 
 // The keyboard each field asks a phone for, from the description: a number
 // field (one with a keypad decimal) the letter keyboard with a point on its
@@ -254,7 +254,7 @@ inEachBrowser('what the fields ask of a phone\'s keyboard', (ctx) => {
 // WebKitGTK's WebDriver takes a pointer of type "touch" but gives the page
 // a mouse (pointerType "mouse", no touchstart), and the build has no touch
 // screen to emulate (maxTouchPoints 0); nor does its window shrink to a
-// phone's width. So the touch tests above cannot run in WebKit: this test
+// phone's width. So the touch suites above leave WebKit out: this test
 // tells, and would start to fail once WebKit's driver gives real touch.
 test('WebKit: touch input through its WebDriver', { skip: !BROWSERS_WITH_WEBKIT.includes('webkit') }, async (t) => {
   const browser = await launchWebKit();
