@@ -1,3 +1,15 @@
+import { formDescription, open } from './lib.mjs';
+
+// A page opened in the browser with its form description and the controls
+// the description lays out (the menu's items are the menu bar's, laid out
+// by the browser).
+export async function openWithLayout(browser) {
+  const page = await open(browser);
+  const desc = await formDescription(page);
+  const laidOut = desc.controls.filter((c) => c.class !== 'MainMenu' && c.class !== 'MenuItem');
+  return { page, desc, laidOut };
+}
+
 // How the form description's anchors move a control when its parent grows
 // by [dw, dh]: the change of its box relative to its parent's, as
 // [left, top, width, height]. A control anchored left and right widens with

@@ -8,8 +8,8 @@
 // (reflow.css) out of the designed one.
 import assert from 'node:assert/strict';
 import { before, test } from 'node:test';
-import { anchoredChange } from './anchors.mjs';
-import { PAGE_1, PAGE_2, PAGE_3, formDescription, inEachBrowser, noScriptErrors, open, showPage } from './lib.mjs';
+import { anchoredChange, openWithLayout } from './anchors.mjs';
+import { PAGE_1, PAGE_2, PAGE_3, inEachBrowser, noScriptErrors, showPage } from './lib.mjs';
 
 const SCREENS = [
   { name: 'tablet in landscape, laptop', width: 1024, height: 768 },
@@ -21,9 +21,7 @@ inEachBrowser('designed layout', (ctx) => {
   let desc;
   let laidOut;
   before(async () => {
-    page = await open(ctx.browser);
-    desc = await formDescription(page);
-    laidOut = desc.controls.filter((c) => c.class !== 'MainMenu' && c.class !== 'MenuItem');
+    ({ page, desc, laidOut } = await openWithLayout(ctx.browser));
   });
 
   // Every control's box, the form's client area's under the form's name,

@@ -5,8 +5,8 @@
 // parent's right edge, the same for top and bottom.
 import assert from 'node:assert/strict';
 import { before, beforeEach, test } from 'node:test';
-import { anchoredChange } from './anchors.mjs';
-import { formDescription, inEachBrowser, noScriptErrors, notInWebKit, open, reload } from './lib.mjs';
+import { anchoredChange, openWithLayout } from './anchors.mjs';
+import { inEachBrowser, noScriptErrors, notInWebKit, reload } from './lib.mjs';
 
 // Every shown control's box in page pixels; the form's is its client area.
 const boxes = (page, form, names) =>
@@ -30,10 +30,7 @@ inEachBrowser('layout', (ctx) => {
   let desc;
   let laidOut;
   before(async () => {
-    page = await open(ctx.browser);
-    desc = await formDescription(page);
-    // The menu's items are the menu bar's, laid out by the browser.
-    laidOut = desc.controls.filter((c) => c.class !== 'MainMenu' && c.class !== 'MenuItem');
+    ({ page, desc, laidOut } = await openWithLayout(ctx.browser));
   });
   beforeEach(async () => {
     await page.setViewport({ width: 800, height: 650 });
