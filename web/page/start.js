@@ -6,7 +6,7 @@
 // the one file that runs anything at once.
 
 import { build } from './build-window.js';
-import { followDecimalSymbol } from './decimal-symbol.js';
+import { askDecimalSymbolEarly } from './decimal-symbol.js';
 import { app, doc, make, root } from './dom.js';
 import { formView } from './form-view.js';
 import { closeContextMenuOutside } from './list-context-menu.js';
@@ -26,7 +26,10 @@ function registerServiceWorker() {
 async function start() {
   if (typeof BorVantoCore !== 'function') throw new Error('BorVantoCore fehlt');
   // The module's texts cross as the page's own calls carry them (module-calls.js).
-  const loaded = await BorVantoCore({ formView, textToHeap: toHeap, textFromHeap: fromHeap });
+  const loading = BorVantoCore({ formView, textToHeap: toHeap, textFromHeap: fromHeap });
+  // While the module compiles: the decimal symbol asked for.
+  const followDecimalSymbol = askDecimalSymbolEarly();
+  const loaded = await loading;
   startSession(loaded);
   build(core.formDescription());
   followDecimalSymbol();
