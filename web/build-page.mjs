@@ -19,6 +19,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { deflateSync, gzipSync } from 'node:zlib';
 import { writeWithCompressedCopies } from './compressed-copies.mjs';
+import { decodeWasmFast } from './wasm-decode.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const BUDGET_RAW = 800 * 1024;
@@ -208,7 +209,7 @@ function pageScript() {
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
 // The module and the style are the same in both pages: prepared once.
-const coreText = inlineScript(core, corePath);
+const coreText = inlineScript(decodeWasmFast(core, fail), corePath);
 const cssText = css.replace(/\r\n?/g, '\n');
 if (/<\/style/i.test(cssText)) fail('page.css or reflow.css contains "</style"');
 
