@@ -15,7 +15,12 @@ import { showPageNamed } from './tabs.js';
 /** @typedef {import('./form-description').ControlDesc} ControlDesc */
 /** @typedef {import('./build-control.js').ParentDesc} ParentDesc */
 
-/** @param {import('./form-description').FormDescription} desc */
+// The window is made apart from the document, then shown in it at once by
+// the function returned, so that the document's style is worked out once.
+/**
+ * @param {import('./form-description').FormDescription} desc
+ * @returns {() => void} puts the window into the document
+ */
 export function build(desc) {
   const form = desc.form;
   const all = desc.controls;
@@ -26,11 +31,6 @@ export function build(desc) {
     kids.get(c.parent)?.push(c);
   }
   const byName = new Map(all.map((c) => [c.name, c]));
-
-  followViewport(form.width);
-  root.style.setProperty('--window-font', fontCss(form.font, '"DejaVu Sans", sans-serif', 11));
-  root.style.setProperty('--fixed-font', fontCss(form.fixedFont, '"Liberation Mono", monospace', 12));
-  doc.title = form.caption;
 
   const win = make('div', { class: 'window', id: form.name });
   win.style.minWidth = form.width + 'px';
@@ -72,8 +72,14 @@ export function build(desc) {
     }
   }
   addChildren({ name: form.name }, client);
-  app.replaceChildren(win);
-  buildRecord();
 
-  showPageNamed(form.activePage);
+  return () => {
+    followViewport(form.width);
+    root.style.setProperty('--window-font', fontCss(form.font, '"DejaVu Sans", sans-serif', 11));
+    root.style.setProperty('--fixed-font', fontCss(form.fixedFont, '"Liberation Mono", monospace', 12));
+    doc.title = form.caption;
+    app.replaceChildren(win);
+    buildRecord();
+    showPageNamed(form.activePage);
+  };
 }

@@ -19,8 +19,26 @@ function decimalSymbol() {
   return 46;
 }
 
+// The browser's first number format takes it a while to prepare its locale
+// data, so the page asks for the symbol while the module is still compiling
+// (the main thread waits then) and tells the module once it has loaded; a
+// language changed in between is caught here as well.
+/** @returns {() => void} */
+export function askDecimalSymbolEarly() {
+  let symbol = decimalSymbol();
+  const changed = () => {
+    symbol = decimalSymbol();
+  };
+  window.addEventListener('languagechange', changed);
+  return () => {
+    window.removeEventListener('languagechange', changed);
+    followDecimalSymbol(symbol);
+  };
+}
+
 // The module is told the symbol at the start and whenever the browser's language changes.
-export function followDecimalSymbol() {
-  core.setDecimalPoint(decimalSymbol());
+/** @param {number} [symbol] the symbol already asked for */
+export function followDecimalSymbol(symbol = decimalSymbol()) {
+  core.setDecimalPoint(symbol);
   on(window, 'languagechange', () => core.setDecimalPoint(decimalSymbol()));
 }

@@ -6,8 +6,9 @@
 // the one file that runs anything at once.
 
 import { build } from './build-window.js';
-import { followDecimalSymbol } from './decimal-symbol.js';
+import { askDecimalSymbolEarly } from './decimal-symbol.js';
 import { app, doc, make, root } from './dom.js';
+import { formInPage } from './form-in-page.js';
 import { formView } from './form-view.js';
 import { closeContextMenuOutside } from './list-context-menu.js';
 import { core, fromHeap, toHeap } from './module-calls.js';
@@ -26,9 +27,15 @@ function registerServiceWorker() {
 async function start() {
   if (typeof BorVantoCore !== 'function') throw new Error('BorVantoCore fehlt');
   // The module's texts cross as the page's own calls carry them (module-calls.js).
-  const loaded = await BorVantoCore({ formView, textToHeap: toHeap, textFromHeap: fromHeap });
+  const loading = BorVantoCore({ formView, textToHeap: toHeap, textFromHeap: fromHeap });
+  // While the module compiles: the decimal symbol asked for, the window made.
+  const followDecimalSymbol = askDecimalSymbolEarly();
+  const inPage = formInPage();
+  const madeEarly = inPage && build(inPage);
+  const loaded = await loading;
   startSession(loaded);
-  build(core.formDescription());
+  const showWindow = madeEarly || build(core.formDescription());
+  showWindow();
   followDecimalSymbol();
   on(doc, 'keydown', onWindowKey);
   on(doc, 'mousedown', closeContextMenuOutside);
