@@ -9,5 +9,8 @@
 
 int main() {
     const std::string json = borvanto::page::FormJson();
-    return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() && std::fflush(stdout) == 0 ? 0 : 1;
+    return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() &&
+                   std::fflush(stdout) == 0
+               ? 0
+               : 1;
 }
