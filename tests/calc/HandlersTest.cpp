@@ -35,10 +35,7 @@ consteval form::FieldRef Field(std::string_view name) {
 
 // A control of any class by its name, checked while compiling.
 consteval std::size_t Control(std::string_view name) {
-    for (std::size_t i = 0; i < form::Form1Controls().size(); ++i) {
-        if (form::Form1Controls()[i].name == name) return i;
-    }
-    throw "Form1 holds no control of that name";
+    return form::detail::IndexOf(form::detail::kControls, name);
 }
 
 // A front end of plain values: the view the handlers reach, and the error
