@@ -48,15 +48,13 @@ struct Front {
             ADD_FAILURE() << form::Form1Controls()[control].name << " has no such event";
             return;
         }
-        RunHandler(
-            [&] {
-                if (event == form::Event::OnClick) {
-                    b->handler->click(view);
-                } else {
-                    b->handler->keyPress(view, key);
-                }
-            },
-            [&](const std::string& text) { errorBoxes.push_back(text); });
+        Do([&](MemoryFormView& formView) {
+            if (event == form::Event::OnClick) {
+                b->handler->click(formView);
+            } else {
+                b->handler->keyPress(formView, key);
+            }
+        });
     }
     void Click(std::size_t control) {
         char none = 0;
@@ -67,7 +65,9 @@ struct Front {
         Run(control, form::Event::OnKeyPress, key);
         return key;
     }
-    // One of the list's own actions (its keys, its menu, a paste).
+    // An action on the view, run as a front end runs a handler: a bound
+    // event above, or one of the list's own actions (its keys, its menu, a
+    // paste).
     template <class Action>
     void Do(Action&& action) {
         RunHandler([&] { action(view); },
