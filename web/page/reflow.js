@@ -62,10 +62,9 @@ export function reflowRows(kids) {
     if (f) {
       joins.set(k.name, f.name);
       cells.set(k.name, 'unit');
+      cells.set(f.name, 'field');
     }
   }
-  const withUnit = new Set([...cells].filter(([, cell]) => cell === 'unit').map(([name]) => joins.get(name)));
-  for (const f of withUnit) if (f) cells.set(f, 'field');
   /** @type {Map<string, number>} */
   const rowOf = new Map();
   /** @type {Map<string, { row: number, cell: Cell }>} */
