@@ -330,6 +330,20 @@ cache_done() {
 # which its tools load, also under a node that is not Debian's.
 emscripten_env() { export EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs; }
 
+# --- npm
+
+# npm_ci_changed DIR: npm ci in DIR, only when DIR/package-lock.json differs
+# from the copy of it that the last install left in node_modules/ (npm ci
+# empties node_modules/ and installs again; npm's own
+# node_modules/.package-lock.json is written in another form, so it cannot
+# be compared with the lock).
+npm_ci_changed() {
+    local installed=$1/node_modules/.installed-package-lock.json
+    cmp -s "$1/package-lock.json" "$installed" && return 0
+    (cd "$1" && npm ci --no-audit --no-fund --loglevel=error) || return
+    cp "$1/package-lock.json" "$installed"
+}
+
 # --- Wine
 
 # wine_session_start WINE_RUN: WINE_RUN is a build's wine-run.sh (its Wine

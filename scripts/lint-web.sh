@@ -39,15 +39,7 @@ if [ ${#node_packages[@]} -gt 0 ]; then
     apt_get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends "${node_packages[@]}"
     exec 8>&-
 fi
-# npm ci empties node_modules/ and installs again; the copy of the lock it
-# installed from tells whether that is needed. (npm's own
-# node_modules/.package-lock.json is written in another form, so it cannot
-# be compared with the lock.)
-installed=web/lint/node_modules/.installed-package-lock.json
-if ! cmp -s web/lint/package-lock.json "$installed"; then
-    (cd web/lint && npm ci --no-audit --no-fund --loglevel=error)
-    cp web/lint/package-lock.json "$installed"
-fi
+npm_ci_changed web/lint
 bin=web/lint/node_modules/.bin
 
 if [ "$1" = --eslint ]; then

@@ -12,6 +12,8 @@
 # Debian (scripts/setup.sh --web).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
 build=yes
 case "${1:-}" in
@@ -35,11 +37,7 @@ fi
 
 # Lighthouse finds the browser by CHROME_PATH; nothing may fetch one of its own.
 export CHROME_PATH=/usr/bin/chromium PUPPETEER_SKIP_DOWNLOAD=1
-installed=bench/web/lighthouse/node_modules/.installed-package-lock.json
-if ! cmp -s bench/web/lighthouse/package-lock.json "$installed"; then
-    (cd bench/web/lighthouse && npm ci --no-audit --no-fund --loglevel=error)
-    cp bench/web/lighthouse/package-lock.json "$installed"
-fi
+npm_ci_changed bench/web/lighthouse
 
 out="build-web/lighthouse"
 mkdir -p "$out"

@@ -46,6 +46,8 @@ const pageDoc = (framed) => (framed ? document.querySelector('iframe').contentDo
 inEachBrowser('reflowed layout', (ctx) => {
   const framed = ctx.name === 'webkit';
   const touch = ctx.name === 'chromium';
+  // A phone's screen of that size: three device pixels a CSS pixel, and touch where the engine emulates it.
+  const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, ...(touch ? { hasTouch: true, isMobile: true } : {}) });
   let page;
   let desc;
   let server;
@@ -80,7 +82,7 @@ inEachBrowser('reflowed layout', (ctx) => {
       }, v);
       await page.waitForFunction(() => document.querySelector('iframe').contentDocument?.documentElement.dataset.ready === '1');
     } else {
-      await page.setViewport({ width: v.width, height: v.height, deviceScaleFactor: 3, ...(touch ? { hasTouch: true, isMobile: true } : {}) });
+      await page.setViewport(phone(v.width, v.height));
       await page.reload();
       await waitReady(page);
     }
@@ -291,7 +293,7 @@ inEachBrowser('reflowed layout', (ctx) => {
         f.style.width = '844px';
         f.style.height = '390px';
       });
-    else await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, ...(touch ? { hasTouch: true, isMobile: true } : {}) });
+    else await page.setViewport(phone(844, 390));
     // The layout changes with the next frame the page draws.
     for (let frames = 0; frames < 100 && (await state())[0]; frames++)
       await inPage((d) => new Promise((r) => d.defaultView.requestAnimationFrame(() => r(true))));
@@ -306,7 +308,7 @@ inEachBrowser('reflowed layout', (ctx) => {
     test('zoomed in twice on a phone, the error box in what the screen shows, all its text there', async () => {
       const zoomed = await open(ctx.browser);
       try {
-        await zoomed.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+        await zoomed.setViewport(phone(390, 844));
         await zoomed.reload();
         await waitReady(zoomed);
         const cdp = await zoomed.createCDPSession();
