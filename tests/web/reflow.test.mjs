@@ -14,6 +14,7 @@ import { createServer } from 'node:http';
 import { readFileSync } from 'node:fs';
 import { before, after, test } from 'node:test';
 import { HTML, PAGE_1, PAGE_2, PAGE_3, formDescription, inEachBrowser, noScriptErrors, open, press, waitReady } from './lib.mjs';
+import { reflowSurvey } from './reflow-survey.mjs';
 
 const VIEWPORTS = [
   { name: 'small phone, or 640 px at 200 % zoom', width: 320, height: 640 },
@@ -110,69 +111,7 @@ inEachBrowser('reflowed layout', (ctx) => {
   }
 
   // What is wrong with the shown page's layout, as readable lines.
-  const survey = () =>
-    inPage((d, controls) => {
-      const w = d.defaultView;
-      const de = d.documentElement;
-      const wrong = [];
-      if (de.scrollWidth > de.clientWidth) wrong.push(`the page scrolls sideways: ${de.scrollWidth} > ${de.clientWidth}`);
-      // A phone shows the page's whole height, so that the window must reach its end.
-      const win = d.querySelector('.window').getBoundingClientRect();
-      if (de.scrollHeight > win.bottom + w.scrollY + 1) wrong.push(`an empty band under the window: ${win.bottom + w.scrollY} < ${de.scrollHeight}`);
-      const coarse = w.matchMedia('(pointer: coarse)').matches;
-      const least = coarse ? 44 : 24;
-      const shown = (e) => e && e.getClientRects().length > 0;
-      const box = (e) => e.getBoundingClientRect();
-      const targets = [
-        ...controls.map((c) => [c, d.getElementById(c.name)]),
-        ...[...d.querySelectorAll('.tab, .menutop')].map((e) => [{ name: e.id, class: 'tab' }, e]),
-      ];
-      for (const [c, e] of targets) {
-        if (!shown(e)) continue;
-        const r = box(e);
-        if (r.left < 0 || r.right > de.clientWidth + 0.5) wrong.push(`${c.name} is not inside the width: ${r.left}..${r.right}`);
-        if (r.bottom + w.scrollY > de.scrollHeight + 0.5) wrong.push(`${c.name} is below the page's end`);
-        if (['Edit', 'Memo', 'ListBox', 'Button', 'tab'].includes(c.class) && (r.height < least || r.width < least))
-          wrong.push(`${c.name} is ${r.width} × ${r.height}, less than ${least}`);
-        // A result line longer than the screen wraps, so that no box needs scrolling sideways.
-        if ((c.class === 'Edit' || c.class === 'Memo' || c.class === 'ListBox') && e.scrollWidth > e.clientWidth)
-          wrong.push(`${c.name}'s text is wider than the field: ${e.scrollWidth} > ${e.clientWidth}`);
-        if ((c.class === 'Edit' || c.class === 'Memo') && parseFloat(w.getComputedStyle(e).fontSize) < 16)
-          wrong.push(`${c.name}'s text is ${w.getComputedStyle(e).fontSize}`);
-      }
-      for (const o of d.querySelectorAll('[role=option]')) if (box(o).height < least) wrong.push(`a list row is ${box(o).height} high`);
-
-      // Rows: a group's tab stops one below the other in tab order, each
-      // label above or left of its field, a unit (a label on a field's
-      // designed line right beside it) right of the field on its line.
-      const overlap = (a, b) => a.top < b.bottom && b.top < a.bottom;
-      for (const g of controls.filter((c) => c.class === 'GroupBox' && shown(d.getElementById(c.name)))) {
-        const kids = controls.filter((c) => c.parent === g.name && shown(d.getElementById(c.name)));
-        const stops = kids.filter((c) => c.tabOrder >= 0).sort((a, b) => a.tabOrder - b.tabOrder);
-        for (let i = 1; i < stops.length; i++) {
-          if (box(d.getElementById(stops[i].name)).top < box(d.getElementById(stops[i - 1].name)).bottom - 0.5)
-            wrong.push(`${stops[i].name} is not below ${stops[i - 1].name}`);
-        }
-        for (const l of kids.filter((c) => c.class === 'Label')) {
-          const lr = box(d.getElementById(l.name));
-          const field = kids.find((c) => c.name === l.focusControl);
-          if (field) {
-            const fr = box(d.getElementById(field.name));
-            if (!(lr.bottom <= fr.top + 0.5 || (overlap(lr, fr) && lr.right <= fr.left + 0.5)))
-              wrong.push(`${l.name} is not before ${field.name}`);
-            continue;
-          }
-          const middle = l.top + l.height / 2;
-          const unitOf = kids.find(
-            (c) => c.class === 'Edit' && middle > c.top && middle < c.top + c.height && l.left >= c.left + c.width && l.left - c.left - c.width <= c.height,
-          );
-          if (!unitOf) continue;
-          const fr = box(d.getElementById(unitOf.name));
-          if (!(overlap(lr, fr) && lr.left >= fr.right - 0.5)) wrong.push(`${l.name} is not right of ${unitOf.name}`);
-        }
-      }
-      return { wrong, coarse, reflowed: de.classList.contains('reflow'), width: w.innerWidth };
-    }, desc.controls.filter((c) => c.class !== 'MainMenu' && c.class !== 'MenuItem'));
+  const survey = () => inPage(reflowSurvey, desc.controls.filter((c) => c.class !== 'MainMenu' && c.class !== 'MenuItem'));
 
   for (const v of VIEWPORTS) {
     test(`${v.name}, ${v.width} × ${v.height}: every page, with its result, one column inside the width, its rows in tab order`, async () => {
