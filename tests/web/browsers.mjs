@@ -33,8 +33,10 @@ process.on('exit', () => {
 // Headless, with a fresh profile, nothing reaching out to the network, and the
 // browser's language set the way a user sets it. With clipboardRead, Chromium
 // lets pages read the clipboard, as a user allows it when Chromium asks;
-// Firefox lets a page read what it copied itself without asking.
-export async function launch(name, { lang = 'de-DE', clipboardRead = false } = {}) {
+// Firefox lets a page read what it copied itself without asking. With
+// coarse, Firefox takes its pointer for a finger's, as on a touch screen
+// (pointer: coarse); Chromium gets that with a page's touch emulation.
+export async function launch(name, { lang = 'de-DE', clipboardRead = false, coarse = false } = {}) {
   if (name === 'webkit') return launchWebKit({ lang });
   if (!existsSync(EXECUTABLES[name])) throw new Error(`${EXECUTABLES[name]} is not installed`);
   const profile = tempDir(`borvanto-${name}-`);
@@ -52,6 +54,8 @@ export async function launch(name, { lang = 'de-DE', clipboardRead = false } = {
         'datareporting.policy.dataSubmissionEnabled': false,
         'network.captive-portal-service.enabled': false,
         'network.connectivity-service.enabled': false,
+        // Firefox's pointer capabilities: 1 is coarse, for the primary pointer and for all.
+        ...(coarse ? { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 } : {}),
       },
     });
   }

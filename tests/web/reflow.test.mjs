@@ -214,9 +214,11 @@ inEachBrowser('reflowed layout', (ctx) => {
       });
   }
 
-  // One set of elements for both layouts: turning a phone keeps what was typed
-  // and where. In WebKit its frame is turned.
-  test('turning the phone keeps the field with the focus and its text', async () => {
+  // One set of elements for every layout: turning a phone keeps what was
+  // typed and where. Turned, its width holds the designed window, which a
+  // mouse gets; a finger keeps the reflowed layout, now in two columns. In
+  // WebKit its frame is turned.
+  test(`turning the phone keeps the field with the focus and its text, ${touch ? 'in two columns' : 'in the designed window'}`, async () => {
     await showAt(VIEWPORTS[2]);
     await inPage((d) => {
       const e = d.getElementById('Edit1');
@@ -224,8 +226,15 @@ inEachBrowser('reflowed layout', (ctx) => {
       e.select();
     });
     await page.keyboard.type('0.2');
-    const state = () => inPage((d) => [d.documentElement.classList.contains('reflow'), d.activeElement.id, d.activeElement.value]);
-    assert.deepEqual(await state(), [true, 'Edit1', '0.2']);
+    // Whether reflowed, in how many columns, and the field with the focus.
+    const state = () =>
+      inPage((d) => [
+        d.documentElement.classList.contains('reflow'),
+        new Set([...d.querySelectorAll('[role=tabpanel]:not([hidden]) > fieldset')].map((f) => Math.round(f.getBoundingClientRect().left))).size,
+        d.activeElement.id,
+        d.activeElement.value,
+      ]);
+    assert.deepEqual(await state(), [true, 1, 'Edit1', '0.2']);
     if (framed)
       await page.evaluate(() => {
         const f = document.querySelector('iframe');
@@ -234,9 +243,12 @@ inEachBrowser('reflowed layout', (ctx) => {
       });
     else await page.setViewport(phone(844, 390));
     // The layout changes with the next frame the page draws.
-    for (let frames = 0; frames < 100 && (await state())[0]; frames++)
+    // The designed window has its group frames one below the other.
+    const turned = touch ? [true, 2] : [false, 1];
+    const layout = async () => JSON.stringify((await state()).slice(0, 2));
+    for (let frames = 0; frames < 100 && (await layout()) !== JSON.stringify(turned); frames++)
       await inPage((d) => new Promise((r) => d.defaultView.requestAnimationFrame(() => r(true))));
-    assert.deepEqual(await state(), [false, 'Edit1', '0.2']);
+    assert.deepEqual(await state(), [...turned, 'Edit1', '0.2']);
   });
 
   // Zoomed in, the screen shows a part of the page: the box comes there.

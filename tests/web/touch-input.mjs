@@ -1,16 +1,17 @@
 // A finger on the page as the browser gets it from a touch screen, not
 // events made in the page: Chromium through CDP's Input.dispatchTouchEvent,
 // Firefox through WebDriver BiDi's input.performActions with a touch
-// pointer (both puppeteer's touchscreen). And the phone's screen: Chromium
-// emulates one (touch, pointer: coarse, the viewport meta tag at the
-// device's width); Firefox over BiDi takes the window's size only and keeps
-// a fine pointer, but its touch input is real touch input all the same.
+// pointer (both puppeteer's touchscreen). And the phone's or tablet's
+// screen: Chromium emulates one (touch, pointer: coarse, the viewport meta
+// tag at the device's width); Firefox over BiDi takes the window's size only
+// and keeps a fine pointer unless launched with coarse (browsers.mjs), but
+// its touch input is real touch input all the same.
 import assert from 'node:assert/strict';
 import { waitReady } from './lib.mjs';
 
-export async function phoneScreen(page, width, height) {
+export async function phoneScreen(page, width, height, scale = 3) {
   // Puppeteer reloads the page when touch is first emulated.
-  await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: true, hasTouch: true });
   await waitReady(page);
 }
 

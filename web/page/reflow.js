@@ -1,7 +1,9 @@
 // @ts-check
-// The window on a screen narrower than the designed one: each group frame a
-// column of rows, a row a field with the label that names it before it and
-// the unit that stands right of it after it, in the order Tab walks them.
+// The window on a screen narrower than the designed one, or on a touch
+// screen of any width: each group frame a column of rows, a row a field with
+// the label that names it before it and the unit that stands right of it
+// after it, in the order Tab walks them; the group frames side by side where
+// the screen has room (reflow.css).
 // The rows are read off the same description the designed layout is placed
 // from, so that a control added there gets its row here too; the page then
 // only switches between the two with a class (page.css), keeping one set of
@@ -91,11 +93,14 @@ export function markRow(e, place) {
 }
 
 // The reflowed layout wherever the designed window is wider than the
-// viewport, switched as the viewport changes (a phone turned, a zoom).
+// viewport, and at every width on a touch screen: a finger needs targets of
+// 44px and text of 16px, and the designed window, its list rows 15px high,
+// would have to be scaled three times over, wider than any tablet. Switched as the viewport changes (a phone
+// turned, a zoom, a mouse plugged into a tablet).
 /** @param {number} designedWidth */
 export function followViewport(designedWidth) {
-  const narrow = matchMedia(`not all and (min-width: ${designedWidth}px)`);
-  const apply = () => root.classList.toggle('reflow', narrow.matches);
+  const reflowed = matchMedia(`(pointer: coarse), not all and (min-width: ${designedWidth}px)`);
+  const apply = () => root.classList.toggle('reflow', reflowed.matches);
   apply();
-  on(narrow, 'change', apply);
+  on(reflowed, 'change', apply);
 }
