@@ -1,11 +1,14 @@
 // Screenshots of the page for looking at, not a test: each page, the three
 // boxes, each menu open, the list's context menu and the list with twenty
-// values, on the screens the page is used on (phones, tablets, a PC), in
-// Chromium, Firefox and WebKit.
-//   node tests/web/screenshots.mjs [OUT_DIR]      (build-web/shots/ unless given)
-// Files: OUT_DIR/<browser>-<width>x<height>@<scale>x-<state>.png, each
-// width × scale by height × scale pixels. BORVANTO_WEB_BUILD names the build
-// whose page is shown, BORVANTO_BROWSERS the browsers.
+// values, on the screens the page is used on (phones upright and turned and
+// tablets, by touch; PCs with a mouse), in Chromium, Firefox and WebKit.
+//   node tests/web/screenshots.mjs [--touch | --mouse] [OUT_DIR]
+// (build-web/shots/ unless given; --touch or --mouse takes only those screens).
+// Files: OUT_DIR/<browser>-<width>x<height>@<scale>x[-touch]-<state>.png,
+// each width × scale by height × scale pixels. BORVANTO_WEB_BUILD names the
+// build whose page is shown, BORVANTO_BROWSERS the browsers. A touch screen
+// is Chromium's touch emulation and Firefox's coarse pointer; WebKit's
+// driver has no touch, so WebKit shows those screens with its mouse.
 // WebKitGTK's window does not shrink below about 450 CSS px, so in WebKit
 // the page is shown in a frame of the screen's size inside a larger window,
 // and the frame's corner of the window is what is kept; its scale is its
@@ -18,11 +21,20 @@ import { launchWebKit } from '../../bench/web/webkit.mjs';
 import { cropPng } from './png-crop.mjs';
 import { PAGE_2, addValues, fill, focus, open, press, showPage, waitReady } from './lib.mjs';
 
-const out = resolve(process.argv[2] || join(BUILD, 'shots'));
+const args = process.argv.slice(2);
+const only = args.find((a) => a === '--touch' || a === '--mouse');
+const out = resolve(args.find((a) => !a.startsWith('--')) || join(BUILD, 'shots'));
 mkdirSync(out, { recursive: true });
 
-// [width, height, device scale]
-const SCREENS = [[320, 640, 3], [360, 740, 3], [390, 844, 3], [768, 1024, 2], [1024, 768, 2], [1280, 800, 1]];
+// [width, height, device scale, touch]
+const SCREENS = [
+  [320, 640, 3, true], [360, 740, 3, true], [390, 844, 3, true],
+  [740, 360, 3, true], [844, 390, 3, true], [915, 412, 3, true],
+  [768, 1024, 2, true], [1024, 768, 2, true], [800, 1280, 2, true],
+  [800, 650, 1, false], [1024, 768, 2, false], [1280, 800, 1, false],
+].filter(([, , , touch]) => !only || touch === (only === '--touch'));
+const shotName = (browser, [width, height, scale, touch], state) =>
+  `${browser}-${width}x${height}@${scale}x${touch ? '-touch' : ''}-${state}.png`;
 
 const twenty = Array.from({ length: 20 }, (_, i) => (0.1 + i / 1000).toFixed(4));
 // The menu bar's own entries are those in no menu.
@@ -90,18 +102,19 @@ async function reached(page, reach, shows, file) {
   }
 }
 
-async function inPuppeteer(name) {
-  const browser = await launch(name);
+async function inPuppeteer(name, touch) {
+  const browser = await launch(name, { coarse: touch });
   try {
-    for (const [width, height, scale] of SCREENS) {
+    for (const screen of SCREENS.filter((s) => s[3] === touch)) {
+      const [width, height, scale] = screen;
       const probe = await open(browser);
       const states = [...STATES, ...(await menuStates(probe))];
       await probe.close();
       for (const [state, reach, shows] of states) {
         const page = await open(browser, undefined, {
-          beforeLoad: (p) => p.setViewport({ width, height, deviceScaleFactor: scale }),
+          beforeLoad: (p) => p.setViewport({ width, height, deviceScaleFactor: scale, ...(touch ? { isMobile: true, hasTouch: true } : {}) }),
         });
-        const file = join(out, `${name}-${width}x${height}@${scale}x-${state}.png`);
+        const file = join(out, shotName(name, screen, state));
         if (await reached(page, reach, shows, file)) {
           writeFileSync(file, await steadyShot(() => page.screenshot(), page));
           written.push(file);
@@ -125,15 +138,18 @@ function framePage(dir, width, height) {
 async function inWebKit() {
   const dir = tempDir('borvanto-shots-');
   copyFileSync(HTML, join(dir, 'borvanto.html'));
+  // Each size once, with the mouse, the only pointer WebKit's driver has.
+  const sizes = [...new Map(SCREENS.map(([w, h, s]) => [`${w}x${h}@${s}`, [w, h, s, false]])).values()];
   for (const scale of [1, 2, 3]) {
-    const screens = SCREENS.filter(([, , s]) => s === scale);
+    const screens = sizes.filter(([, , s]) => s === scale);
     if (!screens.length) continue;
     const browser = await launchWebKit({ scale, lang: 'de-DE', screen: [4200, 3300] });
     try {
       const page = await browser.newPage();
       const session = page;
       const frame = () => session.send('POST', '/element', { using: 'css selector', value: '#screen' });
-      for (const [width, height] of screens) {
+      for (const screen of screens) {
+        const [width, height] = screen;
         await session.send('POST', '/frame', { id: null });
         await page.setViewport({ width: Math.max(width, 800) + 20, height: height + 20 });
         let states = null;
@@ -150,7 +166,7 @@ async function inWebKit() {
           if (!states) states = [...STATES, ...(await menuStates(page))];
           if (i >= states.length) break;
           const [state, reach, shows] = states[i];
-          const file = join(out, `webkit-${width}x${height}@${scale}x-${state}.png`);
+          const file = join(out, shotName('webkit', screen, state));
           if (!(await reached(page, reach, shows, file))) continue;
           // WebKitGTK leaves part of an element's screenshot unpainted, so the
           // window is taken and its top left corner, where the frame is, kept.
@@ -167,7 +183,7 @@ async function inWebKit() {
 
 for (const name of BROWSERS_WITH_WEBKIT) {
   if (name === 'webkit') await inWebKit();
-  else await inPuppeteer(name);
+  else for (const touch of [true, false]) if (SCREENS.some((s) => s[3] === touch)) await inPuppeteer(name, touch);
 }
 console.log(written.join('\n'));
 if (missed.length) {
