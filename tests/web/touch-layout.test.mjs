@@ -74,6 +74,28 @@ inEachBrowser('touch screens of every width', (ctx) => {
     });
   }
 
+  // On a phone turned the list's page is higher than the screen: its result
+  // stays in view beside the list and the buttons a finger scrolls down to.
+  test('phone turned, 740 × 360: the deviation in view beside the list after Berechnen is tapped', async () => {
+    await phoneScreen(page, 740, 360, 3);
+    await reload(page);
+    await tap(page, `#${PAGE_3}-tab`);
+    for (const v of ['0.1012', '0.1009', '0.1011']) {
+      await typeByTouch(page, 'Edit11', v);
+      await page.keyboard.press('Enter');
+    }
+    await tap(page, '#ListBox1 [role=option]:nth-child(3)');
+    await tap(page, '#Button5');
+    const seen = await page.evaluate(() => {
+      const r = document.getElementById('Memo2').getBoundingClientRect();
+      const list = document.getElementById('ListBox1').getBoundingClientRect();
+      return { scrolled: scrollY > 0, result: r.top >= 0 && r.bottom <= innerHeight, beside: r.left >= list.right, list: list.top < innerHeight };
+    });
+    assert.deepEqual(seen, { scrolled: true, result: true, beside: true, list: true });
+    assert.match(await value(page, 'Memo2'), /^Mittelwert: /);
+    noScriptErrors(page);
+  });
+
   // One set of elements at every width: a tablet turned keeps what was typed
   // and where, its frames in two columns either way up.
   test('turning a tablet keeps the field with the focus and its text', async () => {
