@@ -21,10 +21,17 @@ export async function phoneScreen(page, width, height, scale = 3) {
 // hit the element itself, not something over it. The point is given in
 // the screen's coordinates, as touch input takes it.
 export async function touchPoint(page, selector, { where = 'centre', scroll = true } = {}) {
+  // Firefox hit-tests a touch against the scroll offset it last drew, so a
+  // finger put down in the same frame as the scroll lands on what was there
+  // before: the point is taken once the scrolled page has been drawn.
+  if (scroll)
+    await page.$eval(selector, (e) => {
+      e.scrollIntoView({ block: 'center', inline: 'center' });
+      return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))));
+    });
   const p = await page.$eval(
     selector,
-    (e, w, s) => {
-      if (s) e.scrollIntoView({ block: 'center', inline: 'center' });
+    (e, w) => {
       const r = e.getBoundingClientRect();
       let x = r.left + r.width / 2;
       if (w === 'end of text') {
@@ -53,7 +60,6 @@ export async function touchPoint(page, selector, { where = 'centre', scroll = tr
       };
     },
     where,
-    scroll,
   );
   assert.ok(p.x >= 0 && p.x < p.width && p.y >= 0 && p.y < p.height,
     `${selector}: the point (${p.x.toFixed(1)}, ${p.y.toFixed(1)}) lies on the ${p.width} × ${p.height} screen`);
