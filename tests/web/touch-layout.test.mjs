@@ -115,6 +115,32 @@ inEachBrowser('touch screens of every width', (ctx) => {
       assert.deepEqual(s, { coarse: true, reflowed: true, width: w, columns: 2, wrong: [], focus: ['Edit1', '0.2'] });
     noScriptErrors(page);
   });
+
+  // A mouse plugged into a tablet makes its pointer fine: the designed
+  // window, with what was typed and the focus where they were. Only
+  // Chromium's DevTools take a page's touch screen away while it runs; on a
+  // page of its own, so that the suite's keeps its touch screen.
+  test('a mouse plugged into a tablet: the designed window, the focus and the text kept', {
+    skip: ctx.name === 'chromium' ? false : 'only Chromium\'s DevTools protocol takes the touch screen away from a running page',
+  }, async () => {
+    const tablet = await open(ctx.browser);
+    try {
+      await phoneScreen(tablet, 1024, 768, 2);
+      await typeByTouch(tablet, 'Edit1', '0.2');
+      const state = () =>
+        tablet.evaluate(() => [matchMedia('(pointer: coarse)').matches, document.documentElement.classList.contains('reflow'), document.activeElement.id, document.activeElement.value]);
+      assert.deepEqual(await state(), [true, true, 'Edit1', '0.2']);
+      const cdp = await tablet.createCDPSession();
+      await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+      await tablet.waitForFunction(() => !document.documentElement.classList.contains('reflow'));
+      assert.deepEqual(await state(), [false, false, 'Edit1', '0.2']);
+      noScriptErrors(tablet);
+    } finally {
+      await tablet.close();
+      // A tab in the background is not laid out when its viewport changes.
+      await page.bringToFront();
+    }
+  });
 }, { webkit: false, coarse: true });
 
 // WebKitGTK's WebDriver has no touch screen to emulate and no setting for
