@@ -68,7 +68,8 @@ void BM_PasteIntoField(benchmark::State& state) {
         field->repaint();
         QCoreApplication::processEvents();
     }
-    if (field->text().size() != (refused ? 0 : length)) state.SkipWithError("paste not as expected");
+    if (field->text().size() != (refused ? 0 : length))
+        state.SkipWithError("paste not as expected");
 }
 BENCHMARK(BM_PasteIntoField)
     ->Arg(1000)

@@ -147,18 +147,23 @@ TEST_F(PastedComma, OntoTheList) {
         const char* name;
         char symbol;
         std::string_view column;
-        Items items;       // the list afterwards
+        Items items;        // the list afterwards
         std::string field;  // the refused line shown, or empty
     };
     const Case cases[] = {
-        {"a German column, line by line", ',', "0,1523\r\n0,170\r\n1,5E-3\r\n",
-         {"0.1523", "0.170", "1.5E-3"}, ""},
-        {"a cell's blanks and tabs around each line", ',', " 0,1523\t\n\t0,170 \n",
-         {"0.1523", "0.170"}, ""},
+        {"a German column, line by line",
+         ',',
+         "0,1523\r\n0,170\r\n1,5E-3\r\n",
+         {"0.1523", "0.170", "1.5E-3"},
+         ""},
+        {"a cell's blanks and tabs around each line",
+         ',',
+         " 0,1523\t\n\t0,170 \n",
+         {"0.1523", "0.170"},
+         ""},
         {"points and commas mixed, each line on its own", ',', "0.5\n0,25\n", {"0.5", "0.25"}, ""},
         {"a single value", ',', "0,5", {"0.5"}, ""},
-        {"one line with two commas refuses the column", ',', "0,5\n1,234,5\n0,25\n", {},
-         "1,234,5"},
+        {"one line with two commas refuses the column", ',', "0,5\n1,234,5\n0,25\n", {}, "1,234,5"},
         {"a converted line still refused as a typed one", ',', "0,5\n-1,5\n", {}, "-1.5"},
         {"under a decimal point the comma refuses the column", '.', "0,5\n0,25\n", {}, "0,5"},
     };
