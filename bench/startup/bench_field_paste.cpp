@@ -10,11 +10,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 #include <limits>
 #include <memory>
 
@@ -33,6 +35,13 @@ std::unique_ptr<TForm1> ShownForm() {
     auto form = std::make_unique<TForm1>();
     form->PageControl1->setCurrentIndex(0);
     form->show();
+    // A window manager maps the window a while after show(); until then a
+    // repaint draws nothing.
+    QElapsedTimer waited;
+    waited.start();
+    while (!form->windowHandle()->isExposed() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     QCoreApplication::processEvents();
     return form;
 }
