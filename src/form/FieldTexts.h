@@ -1,8 +1,9 @@
 // How texts enter a single-line field and leave a result box, the same on
 // every front end: a field takes a pasted or dropped text up to its first
-// line break, as a spreadsheet cell arrives with one; a double-click in a
-// result box takes the blank-separated word under the pointer whole, so that
-// "0.526307894677631" or "-1.5E-5" reaches the lab journal with every digit.
+// line break, as a spreadsheet cell arrives with one, and no more than a
+// field may hold; a double-click in a result box takes the blank-separated
+// word under the pointer whole, so that "0.526307894677631" or "-1.5E-5"
+// reaches the lab journal with every digit.
 #pragma once
 
 #include <cstddef>
@@ -46,10 +47,6 @@ constexpr TextSpan BlankWordAt(std::u16string_view text, std::size_t position) {
     while (end < text.size() && !IsBlank(text[end])) ++end;
     return {begin, end};
 }
-
-}  // namespace borvanto
-
-namespace borvanto {
 
 // The most characters a field holds after a paste or a drop, counted as both
 // front ends count them (UTF-16 code units). A field lays out its whole text
