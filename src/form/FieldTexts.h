@@ -1,11 +1,13 @@
 // How texts enter a single-line field and leave a result box, the same on
 // every front end: a field takes a pasted or dropped text up to its first
-// line break, as a spreadsheet cell arrives with one; a double-click in a
-// result box takes the blank-separated word under the pointer whole, so that
-// "0.526307894677631" or "-1.5E-5" reaches the lab journal with every digit.
+// line break, as a spreadsheet cell arrives with one, and no more than a
+// field may hold; a double-click in a result box takes the blank-separated
+// word under the pointer whole, so that "0.526307894677631" or "-1.5E-5"
+// reaches the lab journal with every digit.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace borvanto {
@@ -44,6 +46,33 @@ constexpr TextSpan BlankWordAt(std::u16string_view text, std::size_t position) {
     std::size_t end = at + 1;
     while (end < text.size() && !IsBlank(text[end])) ++end;
     return {begin, end};
+}
+
+// The most characters a field holds after a paste or a drop, counted as both
+// front ends count them (UTF-16 code units). A field lays out its whole text
+// on every change and every blink of its cursor, so a text of millions
+// keeps the window busy for minutes; a longer paste is refused whole, with
+// a box that says so, and the field keeps what it held.
+inline constexpr std::size_t kFieldLengthLimit = 100000;
+
+// A UTF-8 text's length in UTF-16 code units: one for each character, two
+// for one beyond the 16-bit range (a four-byte sequence); the front ends
+// hand over valid UTF-8 only.
+constexpr std::size_t Utf16Length(std::string_view text) {
+    std::size_t length = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) ++length;
+        if (byte >= 0xF0) ++length;
+    }
+    return length;
+}
+
+// The box a refused paste shows, captioned as the invalid-value box.
+inline std::string TooLongPasteMessage() {
+    return "Der Text ist zu lang für das Feld und wurde nicht eingefügt! Ein Feld nimmt "
+           "höchstens " +
+           std::to_string(kFieldLengthLimit) + " Zeichen auf.";
 }
 
 }  // namespace borvanto

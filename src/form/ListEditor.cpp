@@ -1,5 +1,6 @@
 #include "form/ListEditor.h"
 
+#include "form/DecimalComma.h"
 #include "numbers/FloatSettings.h"
 #include "numbers/Readers.h"
 
@@ -94,7 +95,8 @@ std::vector<std::string> ColumnLines(std::string_view text) {
         const std::string_view line = text.substr(0, end);
         const std::size_t first = line.find_first_not_of(" \t");
         if (first != std::string_view::npos) {
-            lines.emplace_back(line.substr(first, line.find_last_not_of(" \t") + 1 - first));
+            lines.push_back(
+                PastedNumberText(line.substr(first, line.find_last_not_of(" \t") + 1 - first)));
         }
         if (end == std::string_view::npos) break;
         // CR LF is one line break.

@@ -67,8 +67,9 @@ std::string AllItemsText(const ListEditorView& view);
 // CR LF or CR). A text without one is pasted into the field as it stands.
 bool IsPastedColumn(std::string_view text);
 // The column's lines in order, without their line breaks and without the
-// spaces and tabs around them (spreadsheet cells bring them); lines of
-// nothing but spaces or tabs are left out.
+// spaces and tabs around them (spreadsheet cells bring them), each as a
+// pasted number enters (PastedNumberText: "0,5" from a sheet with a decimal
+// comma as "0.5"); lines of nothing but spaces or tabs are left out.
 std::vector<std::string> ColumnLines(std::string_view text);
 // A pasted column: every line is tested first; if all pass, each is taken as
 // Enter takes a typed value, in order (so a running edit takes the first

@@ -1,5 +1,6 @@
 #include "form/Unit1Handlers.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
 #include "form/CalculationRecord.h"
+#include "form/DecimalComma.h"
 #include "form/ErrorBoxText.h"
 #include "form/FieldTexts.h"
 #include "form/InvalidValueBox.h"
+#include "form/NumberFields.h"
 #include "form/PageFields.h"
 
 namespace borvanto::handlers {
@@ -202,12 +205,18 @@ void DeleteListItem(FormView& form) {
 }
 
 std::optional<std::string> PasteIntoField(FormView& form, std::size_t control,
-                                          std::string_view text) {
+                                          std::string_view text, std::size_t kept) {
     if (control == form::ref::Edit11.Index() && IsPastedColumn(text)) {
         ListPasteColumn(form.List(), EditState, text);
         return std::nullopt;
     }
-    return std::string(FirstLine(text));
+    const std::string_view line = FirstLine(text);
+    if (Utf16Length(line) > kFieldLengthLimit - std::min(kept, kFieldLengthLimit)) {
+        form.ShowBox(kInvalidValueCaption, TooLongPasteMessage(), BoxIcon::Stop);
+        return std::nullopt;
+    }
+    if (form::IsNumberField(control)) return PastedNumberText(line);
+    return std::string(line);
 }
 
 void PasteOntoList(FormView& form, std::string_view text) {

@@ -47,9 +47,13 @@ void DeleteListItem(FormView& form);
 // A text pasted or dropped into a single-line field (the control's index in
 // Form1): Edit11 takes a column into the list by the list editor's rules,
 // leaving nothing for the field; otherwise the field inserts what this
-// returns, the text up to its first line break.
+// returns, the text up to its first line break, in a number field as a
+// pasted number enters (PastedNumberText). `kept` is what the field keeps
+// of its text beside the insertion (UTF-16 code units): a line that would
+// make the field longer than kFieldLengthLimit shows a box instead and
+// leaves nothing to insert.
 std::optional<std::string> PasteIntoField(FormView& form, std::size_t control,
-                                          std::string_view text);
+                                          std::string_view text, std::size_t kept = 0);
 // A text pasted onto the list: taken as a column, as Edit11 takes one, a
 // single value included.
 void PasteOntoList(FormView& form, std::string_view text);

@@ -16,6 +16,7 @@ namespace {
 
 // The program's entry takes the first value from the locale (RefreshDecimalPoint).
 char gDecimalPoint = '.';
+char gRegionalSymbol = '.';
 
 }  // namespace
 
@@ -25,6 +26,15 @@ char DecimalPoint() {
 
 void SetDecimalPoint(char separator) {
     gDecimalPoint = separator;
+}
+
+char RegionalDecimalSymbol() {
+    return gRegionalSymbol;
+}
+
+void TakeRegionalDecimalSymbol(char symbol) {
+    gRegionalSymbol = symbol;
+    gDecimalPoint = symbol;
 }
 
 #ifdef _WIN32
@@ -55,7 +65,7 @@ char LocaleDecimalSymbol() {
 #endif
 
 void RefreshDecimalPoint() {
-    gDecimalPoint = LocaleDecimalSymbol();
+    TakeRegionalDecimalSymbol(LocaleDecimalSymbol());
 }
 
 }  // namespace borvanto

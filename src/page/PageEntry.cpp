@@ -112,7 +112,8 @@ int borvanto_can_copy(int all) {
 }
 
 void borvanto_set_decimal_point(int symbol) {
-    borvanto::SetDecimalPoint(symbol > 0 && symbol < 128 ? static_cast<char>(symbol) : '.');
+    borvanto::TakeRegionalDecimalSymbol(symbol > 0 && symbol < 128 ? static_cast<char>(symbol)
+                                                                   : '.');
 }
 
 int borvanto_decimal_point() {
@@ -145,10 +146,10 @@ borvanto::TextSpan& LastWord() {
 
 extern "C" {
 
-// A text pasted or dropped into a field, Edit11 included: 1 when the module
-// took it (Edit11's column, or an error box), 0 when the field inserts
-// borvanto_pasted_text().
-int borvanto_paste_field(int control, const char* data, std::size_t length) {
+// A text pasted or dropped into a field, Edit11 included, which keeps `kept`
+// of its own text beside it: 1 when the module took it (Edit11's column, a
+// box), 0 when the field inserts borvanto_pasted_text().
+int borvanto_paste_field(int control, const char* data, std::size_t length, int kept) {
     const std::string_view text(data, length);
     bool taken = true;
     if (control < 0 ||
@@ -159,7 +160,8 @@ int borvanto_paste_field(int control, const char* data, std::size_t length) {
     PastedText().clear();
     Invoke([&] {
         auto inserted =
-            borvanto::handlers::PasteIntoField(View(), static_cast<std::size_t>(control), text);
+            borvanto::handlers::PasteIntoField(View(), static_cast<std::size_t>(control), text,
+                                               kept > 0 ? static_cast<std::size_t>(kept) : 0);
         taken = !inserted.has_value();
         if (inserted) PastedText() = std::move(*inserted);
     });

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -141,6 +142,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     const ListPageControls page(controls);
     ListBox1 = page.list;
     Edit11 = page.field;
+    // The list's values come back into its field whole ("Bearbeiten", a
+    // refused line of a column), however long: a limit would cut them.
+    Edit11->setMaxLength(std::numeric_limits<int>::max());
     Label18 = page.warning;
     Memo2 = Get<QPlainTextEdit>(controls, ref::Memo2);
     // A text pasted or dropped into a field goes to the same handler on
@@ -153,8 +157,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
             borvanto::platform::KeypadDecimalTypes(field, borvanto::form::kKeypadDecimal);
         }
         borvanto::platform::OnPaste(
-            field, [this, i](QObject*, const QString& pasted) -> std::optional<QString> {
-                if (auto inserted = handlers::PasteIntoField(*view_, i, pasted.toStdString())) {
+            field,
+            [this, i](QObject*, const QString& pasted, qsizetype kept) -> std::optional<QString> {
+                if (auto inserted = handlers::PasteIntoField(*view_, i, pasted.toStdString(),
+                                                             static_cast<std::size_t>(kept))) {
                     return QString::fromStdString(*inserted);
                 }
                 return std::nullopt;

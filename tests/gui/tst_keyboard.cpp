@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "GuiTest.h"
+#include "form/FieldTexts.h"
 #include "window/Unit1.h"
 #include "window/platform/ListBox.h"
 
@@ -164,6 +165,64 @@ class KeyboardTest : public QObject, guitest::FormFixture {
             Paste(edit, zeros + "1");
             QVERIFY2(edit->text().size() == zeros.size() + 1, qPrintable(edit->objectName()));
         }
+    }
+
+    // A paste that would make a field longer than it may hold is refused
+    // with a box and changes nothing; one that fits goes in whole. Typing
+    // stops at the same length.
+    void overLongPasteRefused_data() {
+        const auto limit = static_cast<qsizetype>(borvanto::kFieldLengthLimit);
+        const QString digits = QString(limit, QLatin1Char('1'));
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a mass of the limit") << "Edit1"
+                                             << "" << false << digits << false;
+        QTest::newRow("one character beyond") << "Edit1"
+                                              << "" << false << digits + "1" << true;
+        QTest::newRow("beyond with the field's own text")
+            << "Edit1"
+            << "0.1" << false << digits.left(limit - 2) << true;
+        QTest::newRow("a selection replaced makes room") << "Edit1"
+                                                         << "0.1" << true << digits << false;
+        QTest::newRow("a name") << "Edit9"
+                                << "" << false << digits + "a" << true;
+        QTest::newRow("a line into the list's field") << "Edit11"
+                                                      << "" << false << digits + "1" << true;
+    }
+    void overLongPasteRefused() {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, pasted);
+        QFETCH(bool, refused);
+        auto* edit = Get<QLineEdit>(field);
+        ShowPage(edit->parentWidget()->parentWidget()->objectName());
+        guitest::Type(edit, before);
+        if (selectAll) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(pasted);
+        guitest::BoxAnswerer box(kInvalidCaption, form_.get());
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box.Seen().shown, refused);
+        if (refused) {
+            QCOMPARE(box.Seen().text, QString::fromStdString(borvanto::TooLongPasteMessage()));
+            QCOMPARE(edit->text(), before);
+        } else {
+            QCOMPARE(edit->text(), pasted);
+        }
+    }
+
+    void typingStopsAtTheLimit() {
+        const auto limit = static_cast<qsizetype>(borvanto::kFieldLengthLimit);
+        QApplication::clipboard()->setText(QString(limit, QLatin1Char('1')));
+        form_->Edit1->setFocus();
+        QTest::keyClick(form_->Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(form_->Edit1, Qt::Key_2);
+        QCOMPARE(form_->Edit1->text().size(), limit);
+        QVERIFY(!form_->Edit1->text().contains('2'));
     }
 
     void longPastedValueEntersTheList() {

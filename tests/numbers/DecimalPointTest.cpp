@@ -77,7 +77,7 @@ class DecimalPointTest : public ::testing::Test {
     void TearDown() override {
         ::unsetenv("LOCPATH");
         ::unsetenv("LC_ALL");
-        SetDecimalPoint('.');
+        TakeRegionalDecimalSymbol('.');
     }
 
     static inline std::filesystem::path dir_;
@@ -90,9 +90,14 @@ TEST_F(DecimalPointTest, TakesTheUsersSingleByteSymbol) {
     SetDecimalPoint('.');
     RefreshDecimalPoint();
     EXPECT_EQ(DecimalPoint(), ',');
+    EXPECT_EQ(RegionalDecimalSymbol(), ',');
+    // The volume calculation's point leaves the regional symbol alone.
+    SetDecimalPoint('.');
+    EXPECT_EQ(RegionalDecimalSymbol(), ',');
     ::setenv("LC_ALL", "C", 1);
     RefreshDecimalPoint();
     EXPECT_EQ(DecimalPoint(), '.');
+    EXPECT_EQ(RegionalDecimalSymbol(), '.');
 }
 
 TEST_F(DecimalPointTest, FallsBackToThePoint) {

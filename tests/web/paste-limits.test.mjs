@@ -7,13 +7,16 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  PAGE_1, addValues, fieldSelection, fill, focus, inEachBrowser, noScriptErrors, notInWebKit, openBoxes, pageWithDriver,
+  PAGE_1, addValues, fieldSelection, fill, focus, inEachBrowser, noScriptErrors, openBoxes, pageWithDriver,
   press, putOnClipboard, showPage, value,
 } from './lib.mjs';
 
 const EARLIER = ['1.5', '2.25'];
 const VOLUME_FIELDS = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8', 'Edit9', 'Edit10'];
 const LONG = { timeout: 180000 };
+// The most a field holds after a paste, and the box a longer paste shows.
+const FIELD_LIMIT = 100000;
+const TOO_LONG = `Der Text ist zu lang für das Feld und wurde nicht eingefügt! Ein Feld nimmt höchstens ${FIELD_LIMIT} Zeichen auf.`;
 
 const lines = (n, line) => Array.from({ length: n }, (_, i) => line(i));
 // 100,000 lines of 100 characters with their CR LF: ten million characters.
@@ -178,16 +181,33 @@ inEachBrowser('large and odd pastes', (ctx) => {
     });
   }
 
-  test('two million digits pasted into a mass reach the calculation whole', { ...LONG, ...notInWebKit(ctx, 'WebKit keeps at most 524288 characters in a text field') }, async () => {
+  // A field holds at most 100000 characters after a paste: a mass of that
+  // length reaches the calculation whole; two million digits are refused
+  // with the box, and the field and the calculation stay as they were.
+  test('a mass as long as a field holds reaches the calculation whole', LONG, async () => {
     const { page, driver } = shared;
     page.setDefaultTimeout(LONG.timeout);
     await showPage(page, PAGE_1);
     await fill(page, 'Edit1', '');
-    const mass = '0.' + '1'.repeat(2000000);
+    const mass = '0.' + '1'.repeat(FIELD_LIMIT - 2);
     await pasteInto(page, 'Edit1', mass, 'copy');
     assert.equal(await page.$eval('#Edit1', (e) => e.value.length), mass.length, 'the field holds the whole paste');
     await calculationAnswers(page, driver);
     await fill(page, 'Edit1', '0.2');
+    await calculationAnswers(page, driver);
+    assert.equal(await listHolds(page, EARLIER), 'same');
+    noScriptErrors(page);
+  });
+
+  test('two million digits pasted into a mass are refused with the box', LONG, async () => {
+    const { page, driver } = shared;
+    page.setDefaultTimeout(LONG.timeout);
+    await showPage(page, PAGE_1);
+    await fill(page, 'Edit1', '0.2');
+    await pasteInto(page, 'Edit1', '0.' + '1'.repeat(2000000), 'copy');
+    assert.deepEqual(await openBoxes(page), [{ caption: 'Fehler!', text: TOO_LONG, modal: false }]);
+    await press(page, 'Enter');
+    assert.equal(await value(page, 'Edit1'), '0.2', 'the field as it was');
     await calculationAnswers(page, driver);
     assert.equal(await listHolds(page, EARLIER), 'same');
     noScriptErrors(page);

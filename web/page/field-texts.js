@@ -51,8 +51,13 @@ function textPositionAt(e, x, y) {
  * @param {ControlDesc} c
  */
 export function bindEditTexts(e, c) {
-  /** @param {string} text */
-  const take = (text) => core.pasteField(c.index, text);
+  // The field keeps its text beside the insertion, but for the selection a
+  // paste replaces (a drop lands beside it).
+  /** @param {string} text @param {boolean} [overSelection] */
+  const take = (text, overSelection = true) => {
+    const replaced = overSelection ? (e.selectionEnd ?? 0) - (e.selectionStart ?? 0) : 0;
+    return core.pasteField(c.index, text, e.value.length - replaced);
+  };
   on(e, 'paste', (ev) => {
     if (e.readOnly || !ev.clipboardData) return;
     const text = ev.clipboardData.getData('text/plain');
@@ -65,7 +70,7 @@ export function bindEditTexts(e, c) {
     if (e.readOnly || !ev.dataTransfer) return;
     const text = ev.dataTransfer.getData('text/plain');
     if (!text) return;
-    const into = take(text);
+    const into = take(text, false);
     if (into === text) return;
     ev.preventDefault();
     if (into === null) return;

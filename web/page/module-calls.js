@@ -183,16 +183,18 @@ export const core = {
   canCopy: (all) => call('borvanto_can_copy', [all]),
   /** @param {number} code */
   setDecimalPoint: (code) => call('borvanto_set_decimal_point', [code]),
-  // What a field inserts of a pasted or dropped text; null when the module
-  // took it, or found no room for it (a paste is then not left to the
-  // browser either).
+  // What a field inserts of a pasted or dropped text, keeping `kept` code
+  // units of its own text beside it; null when the module took it, refused
+  // it as too long, or found no room for it (a paste is then not left to
+  // the browser either).
   /**
    * @param {number} control
    * @param {string} text
+   * @param {number} kept
    * @returns {string | null}
    */
-  pasteField: (control, text) =>
-    call('borvanto_paste_field', [control, text], true)
+  pasteField: (control, text, kept) =>
+    call('borvanto_paste_field', [control, text, kept], true)
       ? null
       : fromHeap(call('borvanto_pasted_text', []), call('borvanto_pasted_text_length', [])),
   /** @param {string} text */

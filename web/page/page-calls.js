@@ -59,7 +59,8 @@ export const MODULE = /** @type {const} */ ({
   borvanto_set_decimal_point: { args: ['int'], result: 'none' },
   borvanto_decimal_point: { args: [], result: 'int' },
   // Whether the module took the text; else the field inserts borvanto_pasted_text.
-  borvanto_paste_field: { args: ['control', 'text'], result: 'bool' },
+  // The field's length less its selection, which the insertion keeps.
+  borvanto_paste_field: { args: ['control', 'text', 'int'], result: 'bool' },
   borvanto_pasted_text: { args: [], result: 'pointer' },
   borvanto_pasted_text_length: { args: [], result: 'size' },
   // The shown page's record: its length, then where it lies.

@@ -16,9 +16,9 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
+#include "form/FieldTexts.h"
 #include "window/platform/AnchorLayout.h"
 #include "window/platform/Application.h"
 #include "window/platform/AutoHotkeys.h"
@@ -127,8 +127,10 @@ class Loader {
                 break;
             case ControlClass::Edit: {
                 auto* edit = new QLineEdit(ToQString(c.text), parent);
-                // No length limit: a pasted text reaches the validity test whole.
-                edit->setMaxLength(std::numeric_limits<int>::max());
+                // Typing stops where a paste is refused (kFieldLengthLimit),
+                // far beyond Qt's default of 32,767, which would cut a pasted
+                // text before the validity test sees it whole.
+                edit->setMaxLength(static_cast<int>(kFieldLengthLimit));
                 w = edit;
                 break;
             }

@@ -53,10 +53,13 @@ class PasteFilter : public QObject {
     }
 
   private:
-    // What the handler leaves for the field to insert.
-    std::optional<QString> Offer(const QString& text) {
+    // What the handler leaves for the field to insert over its selection
+    // (a drop from elsewhere replaces none).
+    std::optional<QString> Offer(const QString& text, bool overSelection = true) {
+        const qsizetype kept =
+            field_->text().size() - (overSelection ? field_->selectedText().size() : 0);
         std::optional<QString> inserted;
-        Application::Invoke([&] { inserted = handler_(field_, text); });
+        Application::Invoke([&] { inserted = handler_(field_, text, kept); });
         return inserted;
     }
 
@@ -107,7 +110,7 @@ class PasteFilter : public QObject {
         const QMimeData* data = drop.mimeData();
         if (data == nullptr || !data->hasText()) return false;
         const QString text = data->text();
-        const std::optional<QString> inserted = Offer(text);
+        const std::optional<QString> inserted = Offer(text, drop.source() == field_);
         if (!inserted) {
             drop.setDropAction(Qt::CopyAction);
             drop.accept();

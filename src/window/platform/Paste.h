@@ -15,9 +15,11 @@ class QObject;
 namespace borvanto::platform {
 
 // Returns the text the field inserts, or nothing when the handler took the
-// text itself. An error it raises is reported in the error box, and the text
-// counts as taken.
-using PasteHandler = std::function<std::optional<QString>(QObject* sender, const QString& text)>;
+// text itself. `kept` is how much of the field's text stays beside the
+// insertion (its length less a selection the paste replaces). An error the
+// handler raises is reported in the error box, and the text counts as taken.
+using PasteHandler =
+    std::function<std::optional<QString>(QObject* sender, const QString& text, qsizetype kept)>;
 
 void OnPaste(QLineEdit* field, PasteHandler handler);
 
