@@ -207,11 +207,21 @@ std::optional<std::string> PasteIntoField(FormView& form, std::size_t control,
         ListPasteColumn(form.List(), EditState, text);
         return std::nullopt;
     }
+    // The field inserts a line of its own, a change after any paste.
+    if (control == form::ref::Edit11.Index()) ListFieldEdited(EditState);
     return std::string(FirstLine(text));
 }
 
 void PasteOntoList(FormView& form, std::string_view text) {
     ListPasteColumn(form.List(), EditState, text);
+}
+
+bool UndoListPaste(FormView& form) {
+    return ListUndoPaste(form.List(), EditState);
+}
+
+void Edit11Edited(FormView& /*form*/) {
+    ListFieldEdited(EditState);
 }
 
 void CopyListValue(FormView& form) {

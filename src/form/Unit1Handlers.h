@@ -53,6 +53,12 @@ std::optional<std::string> PasteIntoField(FormView& form, std::size_t control,
 // A text pasted onto the list: taken as a column, as Edit11 takes one, a
 // single value included.
 void PasteOntoList(FormView& form, std::string_view text);
+// Ctrl+Z in Edit11 or on the list: takes back a column paste that was the
+// last change and answers true; false leaves Ctrl+Z to the field's own undo.
+bool UndoListPaste(FormView& form);
+// A change the user made in Edit11 itself (a key typed, a cut, the field's
+// own undo): a column paste before it can no longer be taken back.
+void Edit11Edited(FormView& form);
 // "Wert kopieren" (the selected value) and "Alle Werte kopieren" (every
 // value, one a line); whether each has something to copy.
 void CopyListValue(FormView& form);

@@ -35,6 +35,12 @@ class WindowPage : public borvanto::listcontract::Page {
     bool WarningShown() const override { return warning_->isVisible(); }
     void FocusElsewhere() override { list_->setFocus(); }
     bool FieldFocused() const override { return field_->hasFocus(); }
+    // Ctrl+Z as the user presses it in the field.
+    void Undo() override { QTest::keyClick(field_, Qt::Key_Z, Qt::ControlModifier); }
+    void UndoOnList() override {
+        list_->setFocus();
+        QTest::keyClick(list_, Qt::Key_Z, Qt::ControlModifier);
+    }
 
   private:
     TForm1& form_;
