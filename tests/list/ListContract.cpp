@@ -400,38 +400,29 @@ std::vector<Case> MakeCases() {
     // undo does (browsers differ) plays no part.
     const struct {
         const char* change;
-        Step step;
+        std::vector<Step> steps;
         End end;
     } laterChanges[] = {
+        {"a typed value", {Type("4")}, {.items = {"1", "2", "3"}, .selected = 0, .field = "4"}},
         {"Enter of an empty field",
-         Enter(),
-         {.items = {"1", "2", "3"}, .selected = 0, .warning = true, .focused = true}},
-        {"Enter of a value",
-         Type("4"),
-         {.items = {"1", "2", "3", "4"}, .selected = 0, .focused = true}},
+         {Enter()},
+         {.items = {"1", "2", "3"}, .selected = 0, .warning = true}},
+        {"Enter of a value", {Type("4"), Enter()}, {.items = {"1", "2", "3", "4"}, .selected = 0}},
         {"Bearbeiten",
-         Edit(),
-         {.items = {"1", "2", "3"},
-          .selected = 0,
-          .field = "1",
-          .editing = true,
-          .editIndex = 0,
-          .focused = true}},
-        {"Loeschen", Delete(), {.items = {"2", "3"}, .focused = true}},
-        {"Alles loeschen", Clear(), {.focused = true}},
+         {Edit()},
+         {.items = {"1", "2", "3"}, .selected = 0, .field = "1", .editing = true, .editIndex = 0}},
+        {"Loeschen", {Delete()}, {.items = {"2", "3"}}},
+        {"Alles loeschen", {Clear()}, {}},
     };
-    for (const auto& [change, step, end] : laterChanges) {
-        std::vector<Step> steps = {Paste("2\n3\n"), step};
-        // A typed value counts once Enter takes it.
-        if (step.kind == Step::Kind::Type) steps.push_back(Enter());
+    for (const auto& [change, later, end] : laterChanges) {
+        std::vector<Step> steps = {Paste("2\n3\n")};
+        steps.insert(steps.end(), later.begin(), later.end());
         steps.push_back(UndoOnList());
-        End unchanged = end;
-        unchanged.focused = false;
         cases.push_back({.name = std::string("Ctrl+Z after a paste and then ") + change +
                                  " leaves the page as that left it",
                          .start = {.items = {"1"}, .selected = 0},
                          .steps = steps,
-                         .end = unchanged});
+                         .end = end});
     }
 
     // Each refused value leaves the list, the field and the focus as they
