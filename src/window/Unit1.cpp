@@ -72,7 +72,11 @@ class ListBoxView final : public borvanto::ListEditorView {
     void AppendAll(std::span<const std::string> texts) override {
         std::vector<QString> converted;
         converted.reserve(texts.size());
-        for (const std::string& text : texts) converted.push_back(ToQString(text));
+        for (const std::string& text : texts) {
+            // Before the list changes, so the window may still be drawn.
+            if (converted.size() % 4096 == 4095) borvanto::platform::BusyCue::Working();
+            converted.push_back(ToQString(text));
+        }
         p_.list->AppendAll(std::move(converted));
         p_.list->ShowItem(p_.list->Count() - 1);
     }
