@@ -1,9 +1,10 @@
 // Editing the list of measured values: Enter adds or stores the field's value,
 // "Bearbeiten" takes the selected item into the field, "Löschen" and "Alles
 // löschen" delete; a pasted column of values is taken line by line, as if
-// each line had been typed and Enter pressed. Window-free: the window and the
-// driver each supply a view. The entry points that test a value establish the
-// floating-point settings themselves, as the calculations do.
+// each line had been typed and Enter pressed, and Ctrl+Z right after it takes
+// it back whole. Window-free: the window and the driver each supply a view.
+// The entry points that test a value establish the floating-point settings
+// themselves, as the calculations do.
 #pragma once
 
 #include <cstdint>
@@ -110,7 +111,8 @@ std::vector<std::string> ColumnLines(std::string_view text);
 // afterwards, unless it was selected whole: a paste replaces a selection. Otherwise none is: the
 // field holds the first refused line, selected, and the warning shows. An EOverflow from the test
 // propagates with the overflowing line selected in the field, the warning hidden and the list
-// unchanged.
+// unchanged. Whichever the outcome, the page before it is kept for ListUndoPaste; a column of
+// blank lines changes nothing and keeps what was kept.
 void ListPasteColumn(ListEditorView& view, ListEditState& state, std::string_view text);
 
 // Ctrl+Z: when the last change was a column paste, taken or refused, the

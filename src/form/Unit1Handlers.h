@@ -66,8 +66,9 @@ void CopyAllListValues(FormView& form);
 bool CanCopyListValue(FormView& form);
 bool CanCopyAllListValues(FormView& form);
 
-// The list editor's unit-level state (Editing, EditIndex); tests start from
-// a known state through it.
+// The list editor's unit-level state (Editing, EditIndex, and the last column
+// paste while Ctrl+Z can take it back); tests start from a known state
+// through it.
 ListEditState& ListState();
 
 // A row of kHandlers: the name is the function's own, so the two cannot
