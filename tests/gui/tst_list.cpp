@@ -15,6 +15,7 @@
 #include "ListContract.h"
 #include "form/Unit1Handlers.h"
 #include "window/Unit1.h"
+#include "window/platform/BusyCue.h"
 #include "window/platform/ListBox.h"
 
 namespace {
@@ -419,6 +420,29 @@ class ListTest : public QObject, guitest::FormFixture {
         QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Items(), items);
         QCOMPARE(Field()->text(), field);
+    }
+
+    // The cue a paste runs under: once it has run past the moment a user
+    // waits without a sign, the cursor is busy and a request to close the
+    // window is refused; when it ends, the cursor is the window's own again
+    // and the window closes as before. (The wait only brings the cue past
+    // that moment; nothing here depends on how fast anything is.)
+    void aLongPasteShowsItIsBusy() {
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        {
+            const borvanto::platform::BusyCue busy;
+            borvanto::platform::BusyCue::Working();
+            QVERIFY2(QApplication::overrideCursor() == nullptr, "busy at once");
+            QTest::qWait(400);
+            // As a close by the window manager arrives: while the program is busy.
+            QMetaObject::invokeMethod(form_.get(), &QWidget::close, Qt::QueuedConnection);
+            borvanto::platform::BusyCue::Working();
+            QVERIFY(QApplication::overrideCursor() != nullptr);
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            QVERIFY2(form_->isVisible(), "closed while busy");
+        }
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(form_->close());
     }
 
     // "Einfügen" is offered enabled only while the clipboard holds a text.
