@@ -16,6 +16,9 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth locales
+    # The window manager on Xvfb for the list's benchmarks on a real X server
+    # (bench/startup/bench-list.sh).
+    openbox
     # The C library's messages in German, for the system's reason in the
     # programs' German error lines.
     libc-l10n

@@ -1,18 +1,24 @@
 // A long list of measured values stays responsive: adding a value with Enter
 // costs the same whether the list holds 10 or 100,000 values, and
-// "Berechnen" over 100,000 values is quick; a pasted column of 10,000
-// values is taken well within a second. Runs the real window on Qt's
-// offscreen platform; each added value is followed by the event processing
-// that lays out and paints the list, as on screen.
+// "Berechnen" over 100,000 values is quick; a pasted column of 100,000
+// values, into the field or onto the list, is taken well within a second.
+// Runs the real window on the display given (DISPLAY or QT_QPA_PLATFORM),
+// else on Qt's offscreen platform; each change is followed by the event
+// processing that lays out and paints the list, as on screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "form/Unit1Handlers.h"
@@ -39,7 +45,8 @@ std::unique_ptr<TForm1> FormWithList(int length) {
     auto form = std::make_unique<TForm1>();
     form->PageControl1->setCurrentIndex(2);
     form->show();
-    for (int i = 0; i < length; ++i) form->ListBox1->Append(QString::number(10 + (i % 97) * 0.25));
+    for (int i = 0; i < length; ++i)
+        form->ListBox1->Append(QString::number(10 + static_cast<double>(i % 97) * 0.25));
     QCoreApplication::processEvents();
     return form;
 }
@@ -82,27 +89,83 @@ void BM_Berechnen(benchmark::State& state) {
 }
 BENCHMARK(BM_Berechnen)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Ctrl+V in Edit11 with a column of `lines` values on the clipboard, as
-// from a spreadsheet (CR LF line ends), into an empty list; the last value
-// is brought into view.
-void BM_PasteColumn(benchmark::State& state) {
-    auto form = FormWithList(0);
+// A column of `lines` values as a spreadsheet copies it (CR LF line ends).
+QString Column(std::int64_t lines) {
     QStringList column;
-    for (int i = 0; i < state.range(0); ++i) column << QString::number(10 + (i % 97) * 0.25);
-    QGuiApplication::clipboard()->setText(column.join("\r\n") + "\r\n");
+    for (std::int64_t i = 0; i < lines; ++i)
+        column << QString::number(10 + static_cast<double>(i % 97) * 0.25);
+    return column.join("\r\n") + "\r\n";
+}
+
+// On a display with a clipboard shared between programs the column is put
+// there by another process (this program started again with
+// --hold-clipboard), so that the paste reads it from the window system as a
+// paste from a spreadsheet does; offscreen, the clipboard is the process's own.
+class ClipboardHolder {
+  public:
+    explicit ClipboardHolder(std::int64_t lines) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QGuiApplication::clipboard()->setText(Column(lines));
+            return;
+        }
+        process_.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--hold-clipboard"), QString::number(lines)});
+        process_.waitForReadyRead(60000);  // the holder says when it holds the column
+    }
+    ~ClipboardHolder() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.kill();
+        process_.waitForFinished();
+    }
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+
+  private:
+    QProcess process_;
+};
+
+int HoldClipboard(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    QGuiApplication::clipboard()->setText(Column(std::atoll(argv[2])));
+    std::fputs("holding\n", stdout);
+    std::fflush(stdout);
+    return QGuiApplication::exec();
+}
+
+// Ctrl+V with a column of `lines` values on the clipboard into an empty list,
+// pressed in Edit11 or on the list itself; the last value is brought into view.
+void PasteColumn(benchmark::State& state, bool ontoList) {
+    auto form = FormWithList(0);
+    const ClipboardHolder holder(state.range(0));
+    QWidget* target = ontoList ? static_cast<QWidget*>(form->ListBox1) : form->Edit11;
     for (auto _ : state) {
         state.PauseTiming();
         Click(*form, "Button3");
+        target->setFocus();
         QCoreApplication::processEvents();
         state.ResumeTiming();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
-        QCoreApplication::sendEvent(form->Edit11, &press);
+        QCoreApplication::sendEvent(target, &press);
         QCoreApplication::processEvents();
     }
     if (form->ListBox1->Count() != state.range(0)) state.SkipWithError("column not taken");
     state.counters["items"] = form->ListBox1->Count();
 }
-BENCHMARK(BM_PasteColumn)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PasteColumn(benchmark::State& state) {
+    PasteColumn(state, false);
+}
+BENCHMARK(BM_PasteColumn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_PasteOntoList(benchmark::State& state) {
+    PasteColumn(state, true);
+}
+BENCHMARK(BM_PasteOntoList)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // The offscreen platform notes what it cannot do without a window manager.
 void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -114,6 +177,8 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--hold-clipboard") == 0)
+        return HoldClipboard(argc, argv);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,8 +1,8 @@
 // The list's pasted column (not a test): in headless Chromium and Firefox and
 // in WebKit (WebKitGTK's MiniBrowser under Xvfb, see webkit.mjs), a column of
-// values put on the clipboard and pasted into the list's field with the
-// browser's own Ctrl+V, timed from the key's press until the list holds every
-// line and is laid out; beside it the same column in a paste event the page
+// values put on the clipboard and pasted into the list's field, and onto the
+// list itself, with the browser's own Ctrl+V, timed from the key's press
+// until the list holds every line and is laid out; beside it the same column in a paste event the page
 // dispatches itself, which skips what the browser does around a paste
 // (not in Firefox: it gives a constructed paste event no data).
 //   scripts/setup.sh --web                        (the browsers, their drivers, Xvfb)
@@ -27,8 +27,7 @@ const column = (n) => {
 // Marks the press of V and, after the page's own paste handler, the list laid out.
 const watch = () => {
   window.__paste = { t0: 0, t1: 0 };
-  const field = document.getElementById('Edit11');
-  field.addEventListener('keydown', (e) => {
+  document.addEventListener('keydown', (e) => {
     if (e.key === 'v' || e.key === 'V') window.__paste.t0 = performance.now();
   }, { capture: true });
   window.addEventListener('paste', () => {
@@ -37,17 +36,17 @@ const watch = () => {
   });
 };
 
-async function emptyList(page) {
-  await page.evaluate(() => {
+async function emptyList(page, focused = 'Edit11') {
+  await page.evaluate((id) => {
     document.getElementById('Button3').click();
-    document.getElementById('Edit11').focus();
-  });
+    document.getElementById(id).focus();
+  }, focused);
 }
 
 const count = (page) => page.evaluate(() => document.getElementById('ListBox1').childElementCount);
 
-async function realPaste(page, n) {
-  await emptyList(page);
+async function realPaste(page, n, focused = 'Edit11') {
+  await emptyList(page, focused);
   await putOnClipboard(page, column(n));
   const started = Date.now();
   await press(page, 'v', { ctrl: true });
@@ -94,11 +93,12 @@ for (const name of BROWSERS) {
       const runs = [];
       for (let i = 0; i < RUNS; i++) {
         const real = await realPaste(page, n);
+        const onList = await realPaste(page, n, 'ListBox1');
         const dispatched = await dispatchedPaste(page, n);
-        runs.push([real.inPage, real.wall, dispatched]);
-        console.error(`${version} ${n} lines: real paste ${real.inPage.toFixed(0)} ms in the page, ${real.wall} ms until seen; dispatched ${shown(dispatched)}`);
+        runs.push([real.inPage, real.wall, onList.inPage, dispatched]);
+        console.error(`${version} ${n} lines: real paste ${real.inPage.toFixed(0)} ms in the page, ${real.wall} ms until seen; onto the list ${onList.inPage.toFixed(0)} ms; dispatched ${shown(dispatched)}`);
       }
-      rows.push([version, n, ...[0, 1, 2].map((k) => median(runs.map((r) => r[k]))), column(n).length]);
+      rows.push([version, n, ...[0, 1, 2, 3].map((k) => median(runs.map((r) => r[k]))), column(n).length]);
     }
   } finally {
     await browser.close();
@@ -107,6 +107,6 @@ for (const name of BROWSERS) {
 
 const { loadavg, cpus } = await import('node:os');
 console.log(`Pasted column into the list${RUNS > 1 ? `, medians of ${RUNS} runs` : ''}: ${cpus().length} CPUs, load average ${loadavg()[0].toFixed(2)}\n`);
-console.log('browser                 lines      characters   Ctrl+V (page)   Ctrl+V (until seen)   dispatched event');
-for (const [b, n, inPage, wall, dispatched, chars] of rows)
-  console.log(`${b.padEnd(22)}  ${String(n).padStart(9)}  ${String(chars).padStart(12)}  ${(inPage.toFixed(0) + ' ms').padStart(13)}  ${(wall.toFixed(0) + ' ms').padStart(20)}  ${shown(dispatched).padStart(17)}`);
+console.log('browser                 lines      characters   Ctrl+V (page)   Ctrl+V (until seen)   onto the list   dispatched event');
+for (const [b, n, inPage, wall, onList, dispatched, chars] of rows)
+  console.log(`${b.padEnd(22)}  ${String(n).padStart(9)}  ${String(chars).padStart(12)}  ${(inPage.toFixed(0) + ' ms').padStart(13)}  ${(wall.toFixed(0) + ' ms').padStart(20)}  ${(onList.toFixed(0) + ' ms').padStart(13)}  ${shown(dispatched).padStart(17)}`);

@@ -19,9 +19,26 @@ void Store(ListEditorView& view, ListEditState& state, const std::string& text) 
     }
 }
 
+// How often a long column's reading lets the front end show it is busy.
+constexpr std::size_t kLinesBetweenWorking = 2048;
+
+// The page as a column paste finds it, to take the paste back by.
+ListPasteUndo BeforePaste(const ListEditorView& view, const ListEditState& state) {
+    ListPasteUndo before{.count = view.Count(),
+                         .selected = view.Selected(),
+                         .field = view.Field(),
+                         .fieldSelected = view.FieldSelected(),
+                         .warning = view.WarningShown(),
+                         .editing = state.Editing,
+                         .editIndex = state.EditIndex};
+    if (state.Editing) before.replaced.emplace(state.EditIndex, view.Item(state.EditIndex));
+    return before;
+}
+
 }  // namespace
 
 void ListEnter(ListEditorView& view, ListEditState& state) {
+    state.PasteUndo.reset();
     EnsureFloatSettings();
     view.ShowWarning(false);
     const std::string text = view.Field();
@@ -37,6 +54,7 @@ void ListEnter(ListEditorView& view, ListEditState& state) {
 void ListEdit(ListEditorView& view, ListEditState& state) {
     const int selected = view.Selected();
     if (selected < 0) return;
+    state.PasteUndo.reset();
     state.Editing = true;
     view.SetField(view.Item(selected));
     state.EditIndex = selected;
@@ -45,6 +63,7 @@ void ListEdit(ListEditorView& view, ListEditState& state) {
 void ListDelete(ListEditorView& view, ListEditState& state) {
     const int selected = view.Selected();
     if (selected < 0) return;
+    state.PasteUndo.reset();
     view.Delete(selected);
     // Keep EditIndex on the item taken for editing, so Enter replaces that
     // value and no other.
@@ -58,6 +77,7 @@ void ListDelete(ListEditorView& view, ListEditState& state) {
 }
 
 void ListClear(ListEditorView& view, ListEditState& state) {
+    state.PasteUndo.reset();
     view.Clear();
     state.Editing = false;
 }
@@ -109,9 +129,14 @@ std::vector<std::string> ColumnLines(std::string_view text) {
 void ListPasteColumn(ListEditorView& view, ListEditState& state, std::string_view text) {
     EnsureFloatSettings();
     const std::vector<std::string> lines = ColumnLines(text);
+    // Blank lines alone change nothing, so an earlier paste stays the last change.
     if (lines.empty()) return;
+    ListPasteUndo before = BeforePaste(view, state);
+    state.PasteUndo.reset();
     view.ShowWarning(false);
-    for (const std::string& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i % kLinesBetweenWorking == kLinesBetweenWorking - 1) view.Working();
+        const std::string& line = lines[i];
         bool valid = false;
         try {
             valid = IsPositiveNumber(line);
@@ -120,12 +145,14 @@ void ListPasteColumn(ListEditorView& view, ListEditState& state, std::string_vie
             // other refused line, for the user to mend.
             view.SetField(line);
             view.SelectField();
+            state.PasteUndo = std::move(before);
             throw;
         }
         if (!valid) {
             view.SetField(line);
             view.SelectField();
             view.ShowWarning(true);
+            state.PasteUndo = std::move(before);
             return;
         }
     }
@@ -133,14 +160,40 @@ void ListPasteColumn(ListEditorView& view, ListEditState& state, std::string_vie
     // field's text has not been taken yet and comes back, unless it was
     // selected whole (a refused line shown for mending, say), which a paste
     // replaces as it would in any field.
-    const std::string typed = state.Editing || view.FieldSelected() ? "" : view.Field();
+    const std::string typed = state.Editing || before.fieldSelected ? "" : before.field;
     // Each line is stored as Enter stores a typed one, but without passing
-    // through the field: a field set per line makes a long column cost far
-    // more than its length in a browser. The field and the focus end as after
-    // the last Enter.
-    for (const std::string& line : lines) Store(view, state, line);
+    // through the field, and the appended ones at once: a list that pays for
+    // each change on its own (a field set, a row laid out and scrolled to)
+    // makes a long column cost far more than its length. The field and the
+    // focus end as after the last Enter.
+    std::span<const std::string> appended(lines);
+    if (state.Editing) {
+        Store(view, state, lines.front());
+        appended = appended.subspan(1);
+    }
+    if (!appended.empty()) view.AppendAll(appended);
     view.SetField(typed);
     view.FocusField();
+    state.PasteUndo = std::move(before);
+}
+
+bool ListUndoPaste(ListEditorView& view, ListEditState& state) {
+    if (!state.PasteUndo) return false;
+    const ListPasteUndo before = std::move(*state.PasteUndo);
+    state.PasteUndo.reset();
+    if (view.Count() > before.count) view.DeleteFrom(before.count);
+    if (before.replaced) view.Replace(before.replaced->first, before.replaced->second);
+    view.Select(before.selected);
+    view.SetField(before.field);
+    if (before.fieldSelected) view.SelectField();
+    view.ShowWarning(before.warning);
+    state.Editing = before.editing;
+    state.EditIndex = before.editIndex;
+    return true;
+}
+
+void ListFieldEdited(ListEditState& state) {
+    state.PasteUndo.reset();
 }
 
 }  // namespace borvanto

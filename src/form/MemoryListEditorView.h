@@ -30,6 +30,11 @@ class MemoryListEditorView : public ListEditorView {
         items.clear();
         selected = -1;
     }
+    void DeleteFrom(int index) override {
+        items.erase(items.begin() + index, items.end());
+        if (selected >= index) selected = -1;
+    }
+    void Select(int index) override { selected = index >= 0 && index < Count() ? index : -1; }
     std::string Field() const override { return field; }
     void SetField(const std::string& text) override {
         field = text;
@@ -38,6 +43,7 @@ class MemoryListEditorView : public ListEditorView {
     void SelectField() override { fieldSelected = !field.empty(); }
     bool FieldSelected() const override { return fieldSelected; }
     void ShowWarning(bool visible) override { warning = visible; }
+    bool WarningShown() const override { return warning; }
     void FocusField() override { fieldFocused = true; }
 
     std::vector<std::string> items;

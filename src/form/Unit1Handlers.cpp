@@ -215,12 +215,22 @@ std::optional<std::string> PasteIntoField(FormView& form, std::size_t control,
         form.ShowBox(kInvalidValueCaption, TooLongPasteMessage(), BoxIcon::Stop);
         return std::nullopt;
     }
+    // The field inserts a line of its own, a change after any paste.
+    if (control == form::ref::Edit11.Index()) ListFieldEdited(EditState);
     if (form::IsNumberField(control)) return PastedNumberText(line);
     return std::string(line);
 }
 
 void PasteOntoList(FormView& form, std::string_view text) {
     ListPasteColumn(form.List(), EditState, text);
+}
+
+bool UndoListPaste(FormView& form) {
+    return ListUndoPaste(form.List(), EditState);
+}
+
+void Edit11Edited(FormView& /*form*/) {
+    ListFieldEdited(EditState);
 }
 
 void CopyListValue(FormView& form) {

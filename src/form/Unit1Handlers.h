@@ -57,6 +57,12 @@ std::optional<std::string> PasteIntoField(FormView& form, std::size_t control,
 // A text pasted onto the list: taken as a column, as Edit11 takes one, a
 // single value included.
 void PasteOntoList(FormView& form, std::string_view text);
+// Ctrl+Z in Edit11 or on the list: takes back a column paste that was the
+// last change and answers true; false leaves Ctrl+Z to the field's own undo.
+bool UndoListPaste(FormView& form);
+// A change the user made in Edit11 itself (a key typed, a cut, the field's
+// own undo): a column paste before it can no longer be taken back.
+void Edit11Edited(FormView& form);
 // "Wert kopieren" (the selected value) and "Alle Werte kopieren" (every
 // value, one a line); whether each has something to copy.
 void CopyListValue(FormView& form);
@@ -64,8 +70,9 @@ void CopyAllListValues(FormView& form);
 bool CanCopyListValue(FormView& form);
 bool CanCopyAllListValues(FormView& form);
 
-// The list editor's unit-level state (Editing, EditIndex); tests start from
-// a known state through it.
+// The list editor's unit-level state (Editing, EditIndex, and the last column
+// paste while Ctrl+Z can take it back); tests start from a known state
+// through it.
 ListEditState& ListState();
 
 // A row of kHandlers: the name is the function's own, so the two cannot

@@ -199,6 +199,18 @@ void borvanto_paste_list(const char* data, std::size_t length) {
     Invoke([=] { borvanto::handlers::PasteOntoList(View(), std::string_view(data, length)); });
 }
 
+// Ctrl+Z in Edit11 or on the list: 1 when it took back a paste, 0 when the
+// field's own undo is to run.
+int borvanto_list_undo() {
+    bool taken = false;
+    Invoke([&] { taken = borvanto::handlers::UndoListPaste(View()); });
+    return taken ? 1 : 0;
+}
+
+void borvanto_list_field_edited() {
+    Invoke([] { borvanto::handlers::Edit11Edited(View()); });
+}
+
 // The blank-separated word of a result box's text at a position: its start;
 // borvanto_blank_word_end() gives its end. The text comes as the page holds
 // it, in UTF-16 code units, so positions need no translation.

@@ -1,6 +1,7 @@
 #include "page/PageView.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,26 @@ int PageList::Selected() const {
 void PageList::Append(const std::string& text) {
     page_calls::listAppend(text);
 }
+// One call for them all: a call per line costs the page far more than the
+// lines themselves. A text holding a line break (no column's line does) goes
+// alone, so that each stays one item.
+void PageList::AppendAll(std::span<const std::string> texts) {
+    std::string lines;
+    const auto send = [&lines] {
+        if (!lines.empty()) page_calls::listAppendLines(lines);
+        lines.clear();
+    };
+    for (const std::string& text : texts) {
+        if (text.find('\n') != std::string::npos) {
+            send();
+            page_calls::listAppend(text);
+            continue;
+        }
+        if (!lines.empty()) lines += '\n';
+        lines += text;
+    }
+    send();
+}
 void PageList::Replace(int index, const std::string& text) {
     page_calls::listReplace(index, text);
 }
@@ -45,6 +66,12 @@ void PageList::Delete(int index) {
 }
 void PageList::Clear() {
     page_calls::listClear();
+}
+void PageList::DeleteFrom(int index) {
+    page_calls::listDeleteFrom(index);
+}
+void PageList::Select(int index) {
+    page_calls::listSelect(index);
 }
 std::string PageList::Field() const {
     return page_calls::field();
@@ -60,6 +87,9 @@ bool PageList::FieldSelected() const {
 }
 void PageList::ShowWarning(bool visible) {
     page_calls::showWarning(visible);
+}
+bool PageList::WarningShown() const {
+    return page_calls::warningShown();
 }
 void PageList::FocusField() {
     page_calls::focusField();

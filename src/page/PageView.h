@@ -4,6 +4,9 @@
 // the page's calls (web/page/page-calls.js).
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "form/FormView.h"
 
 namespace borvanto::page {
@@ -14,14 +17,18 @@ class PageList final : public ListEditorView {
     std::string Item(int index) const override;
     int Selected() const override;
     void Append(const std::string& text) override;
+    void AppendAll(std::span<const std::string> texts) override;
     void Replace(int index, const std::string& text) override;
     void Delete(int index) override;
     void Clear() override;
+    void DeleteFrom(int index) override;
+    void Select(int index) override;
     std::string Field() const override;
     void SetField(const std::string& text) override;
     void SelectField() override;
     bool FieldSelected() const override;
     void ShowWarning(bool visible) override;
+    bool WarningShown() const override;
     void FocusField() override;
 };
 

@@ -8,12 +8,15 @@
 #include <QTabWidget>
 #include <limits>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "form/FormView.h"
 #include "form/NumberFields.h"
 #include "form/Unit1Form.h"
 #include "form/Unit1Handlers.h"
+#include "window/platform/BusyCue.h"
 #include "window/platform/CommandStates.h"
 #include "window/platform/ExitProcess.h"
 #include "window/platform/FormLoader.h"
@@ -24,6 +27,7 @@
 #include "window/platform/PrintRecord.h"
 #include "window/platform/QtText.h"
 #include "window/platform/RecordLayout.h"
+#include "window/platform/UndoKey.h"
 
 TForm1* Form1 = nullptr;
 
@@ -66,12 +70,25 @@ class ListBoxView final : public borvanto::ListEditorView {
         p_.list->Append(ToQString(text));
         p_.list->ShowItem(p_.list->Count() - 1);
     }
+    void AppendAll(std::span<const std::string> texts) override {
+        std::vector<QString> converted;
+        converted.reserve(texts.size());
+        for (const std::string& text : texts) {
+            // Before the list changes, so the window may still be drawn.
+            if (converted.size() % 4096 == 4095) borvanto::platform::BusyCue::Working();
+            converted.push_back(ToQString(text));
+        }
+        p_.list->AppendAll(std::move(converted));
+        p_.list->ShowItem(p_.list->Count() - 1);
+    }
     void Replace(int index, const std::string& text) override {
         p_.list->Replace(index, ToQString(text));
         p_.list->ShowItem(index);
     }
     void Delete(int index) override { p_.list->Delete(index); }
     void Clear() override { p_.list->Clear(); }
+    void DeleteFrom(int index) override { p_.list->DeleteFrom(index); }
+    void Select(int index) override { p_.list->Select(index); }
     std::string Field() const override { return p_.field->text().toStdString(); }
     void SetField(const std::string& text) override { p_.field->setText(ToQString(text)); }
     void SelectField() override { p_.field->selectAll(); }
@@ -79,7 +96,10 @@ class ListBoxView final : public borvanto::ListEditorView {
         return p_.field->hasSelectedText() && p_.field->selectedText() == p_.field->text();
     }
     void ShowWarning(bool visible) override { p_.warning->setVisible(visible); }
+    // As set, whether or not its page is the one shown.
+    bool WarningShown() const override { return !p_.warning->isHidden(); }
     void FocusField() override { p_.field->setFocus(); }
+    void Working() override { borvanto::platform::BusyCue::Working(); }
 
   private:
     ListPageControls p_;
@@ -159,6 +179,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         borvanto::platform::OnPaste(
             field,
             [this, i](QObject*, const QString& pasted, qsizetype kept) -> std::optional<QString> {
+                const borvanto::platform::BusyCue busy;
                 if (auto inserted = handlers::PasteIntoField(*view_, i, pasted.toStdString(),
                                                              static_cast<std::size_t>(kept))) {
                     return QString::fromStdString(*inserted);
@@ -179,8 +200,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         .canCopyValue = [this] { return handlers::CanCopyListValue(*view_); },
         .canCopyAllValues = [this] { return handlers::CanCopyAllListValues(*view_); },
         .paste =
-            [this](const QString& text) { handlers::PasteOntoList(*view_, text.toStdString()); },
+            [this](const QString& text) {
+                const borvanto::platform::BusyCue busy;
+                handlers::PasteOntoList(*view_, text.toStdString());
+            },
+        .undo = [this] { handlers::UndoListPaste(*view_); },
     });
+    // Ctrl+Z in the field takes back a column paste that was the last
+    // change; whatever the user changes in the field ends that.
+    borvanto::platform::OnUndo(Edit11, [this] { return handlers::UndoListPaste(*view_); });
+    QObject::connect(Edit11, &QLineEdit::textEdited, this,
+                     [this] { handlers::Edit11Edited(*view_); });
 }
 
 TForm1::~TForm1() = default;

@@ -313,6 +313,15 @@ class HandlersPage : public listcontract::Page {
     void Clear() override { Bound(Control("Button3"), form::Event::OnClick).click(view_); }
     void Open() override { handlers::OpenListItem(view_); }
     void Paste(std::string_view text) override { handlers::PasteOntoList(view_, text); }
+    void Type(const std::string& text) override {
+        view_.list.SetField(text);
+        handlers::Edit11Edited(view_);
+    }
+    void Undo() override { handlers::UndoListPaste(view_); }
+    void UndoOnList() override {
+        FocusElsewhere();
+        handlers::UndoListPaste(view_);
+    }
     std::optional<std::string> CopyValue() override {
         return Copied(handlers::CanCopyListValue, handlers::CopyListValue);
     }

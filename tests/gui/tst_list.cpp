@@ -15,6 +15,7 @@
 #include "ListContract.h"
 #include "form/Unit1Handlers.h"
 #include "window/Unit1.h"
+#include "window/platform/BusyCue.h"
 #include "window/platform/ListBox.h"
 
 namespace {
@@ -35,6 +36,12 @@ class WindowPage : public borvanto::listcontract::Page {
     bool WarningShown() const override { return warning_->isVisible(); }
     void FocusElsewhere() override { list_->setFocus(); }
     bool FieldFocused() const override { return field_->hasFocus(); }
+    // Ctrl+Z as the user presses it in the field.
+    void Undo() override { QTest::keyClick(field_, Qt::Key_Z, Qt::ControlModifier); }
+    void UndoOnList() override {
+        list_->setFocus();
+        QTest::keyClick(list_, Qt::Key_Z, Qt::ControlModifier);
+    }
 
   private:
     TForm1& form_;
@@ -317,6 +324,125 @@ class ListTest : public QObject, guitest::FormFixture {
         QCOMPARE(Field()->text(), field);
         QCOMPARE(Field()->selectedText(), selected);
         QCOMPARE(Warning()->isVisible(), warning);
+    }
+
+    // Ctrl+Z right after a column paste, by any way of pasting, pressed in
+    // the field or on the list, takes the whole paste back: the items, the
+    // selected one, the text typed and not yet taken. A second Ctrl+Z and
+    // Ctrl+Y or Ctrl+Shift+Z (redo) then change nothing.
+    void ctrlZTakesBackAColumnPaste_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("onList");  // Ctrl+Z pressed with the focus on the list
+        for (const char* how :
+             {"ctrl+v", "shift+insert", "menu", "drop", "list:ctrl+v", "list:menu"}) {
+            QTest::addRow("pasted by %s, Ctrl+Z in the field", how) << how << false;
+            QTest::addRow("pasted by %s, Ctrl+Z on the list", how) << how << true;
+        }
+    }
+    void ctrlZTakesBackAColumnPaste() {
+        QFETCH(QString, how);
+        QFETCH(bool, onList);
+        Enter("1");
+        Enter("2");
+        SelectByClick(0);
+        guitest::Type(Field(), "4.2");
+        QGuiApplication::clipboard()->setText("3\r\n4.5\r\n1e2\r\n");
+        if (how.startsWith("list:")) {
+            List()->setFocus();
+            PasteOntoList(how.mid(5));
+        } else {
+            Paste(how);
+        }
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(Items(), (QStringList{"1", "2", "3", "4.5", "1e2"}));
+        QWidget* target = onList ? static_cast<QWidget*>(List()) : Field();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Items(), (QStringList{"1", "2"}));
+        QCOMPARE(List()->Selected(), 0);
+        QCOMPARE(Field()->text(), QString("4.2"));
+        const QKeySequence again[] = {QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+        for (const QKeySequence& keys : again) {
+            QTest::keySequence(target, keys);
+            QCOMPARE(Items(), (QStringList{"1", "2"}));
+            QCOMPARE(Field()->text(), QString("4.2"));
+        }
+    }
+
+    // After the paste, any other change ends the chance: Ctrl+Z in the field
+    // is then the field's own undo, and the pasted values stay.
+    void ctrlZAfterAnotherChangeIsTheFieldsOwn_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("field");  // after Ctrl+Z
+        using L = QStringList;
+        const L pasted{"1", "3", "4.5"};
+        QTest::newRow("a typed character") << "type" << pasted << "4.2";
+        QTest::newRow("Backspace") << "backspace" << pasted << "4.2";
+        QTest::newRow("one value pasted into the field") << "paste-value" << pasted << "4.2";
+        QTest::newRow("Enter") << "enter" << L{"1", "3", "4.5", "4.2"} << "";
+        QTest::newRow("Delete on the list") << "delete" << L{"3", "4.5"} << "4.2";
+        QTest::newRow("Alles loeschen") << "clear" << L{} << "4.2";
+        QTest::newRow("Bearbeiten") << "edit" << pasted << "1";
+    }
+    void ctrlZAfterAnotherChangeIsTheFieldsOwn() {
+        QFETCH(QString, change);
+        QFETCH(QStringList, items);
+        QFETCH(QString, field);
+        Enter("1");
+        guitest::Type(Field(), "4.2");
+        QGuiApplication::clipboard()->setText("3\n4.5\n");
+        Paste("ctrl+v");
+        QCOMPARE(Items(), (QStringList{"1", "3", "4.5"}));
+        if (change == "type") {
+            QTest::keyClicks(Field(), "9");
+        } else if (change == "backspace") {
+            QTest::keyClick(Field(), Qt::Key_Backspace);
+        } else if (change == "paste-value") {
+            QGuiApplication::clipboard()->setText("7");
+            Paste("ctrl+v");
+            QCOMPARE(Field()->text(), QString("4.27"));
+        } else if (change == "enter") {
+            QTest::keyClick(Field(), Qt::Key_Return);
+        } else if (change == "delete") {
+            SelectByClick(0);
+            QTest::keyClick(List(), Qt::Key_Delete);
+        } else if (change == "clear") {
+            guitest::Click(Get("Button3"));
+        } else if (change == "edit") {
+            SelectByClick(0);
+            guitest::Click(Get("Button4"));
+        } else {
+            QFAIL(qPrintable("unknown change " + change));
+        }
+        QTest::keyClick(Field(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Items(), items);
+        QCOMPARE(Field()->text(), field);
+    }
+
+    // The cue a paste runs under: once it has run past the moment a user
+    // waits without a sign, the cursor is busy and a request to close the
+    // window is refused; when it ends, the cursor is the window's own again
+    // and the window closes as before. (The wait only brings the cue past
+    // that moment; nothing here depends on how fast anything is.)
+    void aLongPasteShowsItIsBusy() {
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        {
+            const borvanto::platform::BusyCue busy;
+            borvanto::platform::BusyCue::Working();
+            QVERIFY2(QApplication::overrideCursor() == nullptr, "busy at once");
+            QTest::qWait(400);
+            // As a close by the window manager arrives: while the program is busy.
+            QMetaObject::invokeMethod(form_.get(), &QWidget::close, Qt::QueuedConnection);
+            borvanto::platform::BusyCue::Working();
+            QVERIFY(QApplication::overrideCursor() != nullptr);
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            QVERIFY2(form_->isVisible(), "closed while busy");
+        }
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(form_->close());
     }
 
     // "Einfügen" is offered enabled only while the clipboard holds a text.

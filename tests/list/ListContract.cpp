@@ -42,7 +42,17 @@ Step CopyAll() {
 Step PasteCopied() {
     return {Step::Kind::PasteCopied};
 }
+Step Undo() {
+    return {Step::Kind::Undo};
+}
+Step UndoOnList() {
+    return {Step::Kind::UndoOnList};
+}
 
+void Page::Type(const std::string& text) {
+    View().SetField(text);
+    ListFieldEdited(State());
+}
 void Page::Enter() {
     ListEnter(View(), State());
 }
@@ -60,6 +70,13 @@ void Page::Open() {
 }
 void Page::Paste(std::string_view text) {
     ListPasteColumn(View(), State(), text);
+}
+void Page::Undo() {
+    ListUndoPaste(View(), State());
+}
+void Page::UndoOnList() {
+    FocusElsewhere();
+    ListUndoPaste(View(), State());
 }
 std::optional<std::string> Page::CopyValue() {
     return SelectedItemText(View());
@@ -323,6 +340,91 @@ std::vector<Case> MakeCases() {
          .end = {.items = {"1.5", "2e3", "4"}, .focused = true, .copied = "1.5\n2e3\n 4\n"}},
     };
 
+    // Ctrl+Z after a column paste.
+    const std::vector<Case> undo = {
+        {.name = "Ctrl+Z after a pasted column takes every line back, the typed text stays",
+         .start = {.items = {"1"}, .field = "4.2"},
+         .steps = {Paste("2\r\n3.5\r\n1e2\r\n"), Undo()},
+         .end = {.items = {"1"}, .field = "4.2", .focused = true}},
+        {.name = "Ctrl+Z after a paste that completed an edit brings back the item and the edit",
+         .start = {.items = {"1", "2", "3"},
+                   .selected = 1,
+                   .field = "2",
+                   .editing = true,
+                   .editIndex = 1},
+         .steps = {Paste("7\n8\n"), Undo(), Type("5"), Enter()},
+         .end = {.items = {"1", "5", "3"}, .selected = 1, .focused = true}},
+        {.name =
+             "Ctrl+Z after a paste brings back the selection, also after a pasted item was picked",
+         .start = {.items = {"1", "2"}, .selected = 0},
+         .steps = {Paste("3\n4\n"), Select(3), Undo()},
+         .end = {.items = {"1", "2"}, .selected = 0, .focused = true}},
+        {.name = "Ctrl+Z after a paste brings back a refused line shown selected and the warning",
+         .start = {.items = {"1"}, .field = "x", .fieldSelected = true, .warning = true},
+         .steps = {Paste("2\n3\n"), Undo()},
+         .end = {.items = {"1"},
+                 .field = "x",
+                 .fieldSelected = true,
+                 .warning = true,
+                 .focused = true}},
+        {.name = "Ctrl+Z after a refused column brings back the field and hides the warning",
+         .start = {.items = {"1"}, .field = "4.2"},
+         .steps = {Paste("5\nabc\n"), Undo()},
+         .end = {.items = {"1"}, .field = "4.2"}},
+        {.name = "Ctrl+Z after an overflowing column brings back the field",
+         .start = {.items = {"1"}, .field = "4.2", .warning = true},
+         .steps = {Paste("2\n1e400\n"), Undo()},
+         .end = {.items = {"1"}, .field = "4.2", .warning = true, .overflow = true}},
+        {.name = "Ctrl+Z after a paste of blank lines takes back the paste before it",
+         .start = {.items = {"1"}},
+         .steps = {Paste("2\n3\n"), Paste(" \n\t\n"), Undo()},
+         .end = {.items = {"1"}, .focused = true}},
+        {.name = "Ctrl+Z takes back only the last of two pastes",
+         .start = {.items = {"1"}},
+         .steps = {Paste("2\n"), Paste("3\n4\n"), Undo()},
+         .end = {.items = {"1", "2"}, .focused = true}},
+        {.name = "Ctrl+Z on the list after a paste takes it back too",
+         .start = {.items = {"1"}, .field = "4.2"},
+         .steps = {Paste("2\n3\n"), UndoOnList()},
+         .end = {.items = {"1"}, .field = "4.2"}},
+        {.name = "Ctrl+Z without a paste changes nothing",
+         .start = {.items = {"1"}, .selected = 0},
+         .steps = {Undo()},
+         .end = {.items = {"1"}, .selected = 0}},
+    };
+    cases.insert(cases.end(), undo.begin(), undo.end());
+
+    // After any other change to the list or the field, Ctrl+Z no longer
+    // takes the paste back: the page stays as that change left it. Pressed
+    // on the list, which has no undo of its own, so that what a field's own
+    // undo does (browsers differ) plays no part.
+    const struct {
+        const char* change;
+        std::vector<Step> steps;
+        End end;
+    } laterChanges[] = {
+        {"a typed value", {Type("4")}, {.items = {"1", "2", "3"}, .selected = 0, .field = "4"}},
+        {"Enter of an empty field",
+         {Enter()},
+         {.items = {"1", "2", "3"}, .selected = 0, .warning = true}},
+        {"Enter of a value", {Type("4"), Enter()}, {.items = {"1", "2", "3", "4"}, .selected = 0}},
+        {"Bearbeiten",
+         {Edit()},
+         {.items = {"1", "2", "3"}, .selected = 0, .field = "1", .editing = true, .editIndex = 0}},
+        {"Loeschen", {Delete()}, {.items = {"2", "3"}}},
+        {"Alles loeschen", {Clear()}, {}},
+    };
+    for (const auto& [change, later, end] : laterChanges) {
+        std::vector<Step> steps = {Paste("2\n3\n")};
+        steps.insert(steps.end(), later.begin(), later.end());
+        steps.push_back(UndoOnList());
+        cases.push_back({.name = std::string("Ctrl+Z after a paste and then ") + change +
+                                 " leaves the page as that left it",
+                         .start = {.items = {"1"}, .selected = 0},
+                         .steps = steps,
+                         .end = end});
+    }
+
     // Each refused value leaves the list, the field and the focus as they
     // were, and shows the warning.
     const std::pair<const char*, const char*> refused[] = {
@@ -395,7 +497,9 @@ std::string Run(Page& page, const Case& c) {
     view.SetField(c.start.field);
     if (c.start.fieldSelected) view.SelectField();
     view.ShowWarning(c.start.warning);
-    state = {.Editing = c.start.editing, .EditIndex = c.start.editIndex};
+    state.Editing = c.start.editing;
+    state.EditIndex = c.start.editIndex;
+    state.PasteUndo.reset();
 
     std::optional<std::string> copied;
     bool overflow = false;
@@ -405,7 +509,7 @@ std::string Run(Page& page, const Case& c) {
         try {
             switch (step.kind) {
                 case Step::Kind::Type:
-                    view.SetField(step.text);
+                    page.Type(step.text);
                     break;
                 case Step::Kind::Select:
                     page.Select(step.index);
@@ -436,6 +540,12 @@ std::string Run(Page& page, const Case& c) {
                     break;
                 case Step::Kind::PasteCopied:
                     page.Paste(copied.value_or(""));
+                    break;
+                case Step::Kind::Undo:
+                    page.Undo();
+                    break;
+                case Step::Kind::UndoOnList:
+                    page.UndoOnList();
                     break;
             }
         } catch (const EOverflow&) {

@@ -36,12 +36,16 @@ class Page {
     // The list editor's entry points as the user reaches them: by default
     // the editor's own functions on View() and State(); a page that runs
     // them as its controls' handlers do takes them there instead.
+    // The field's text replaced by typing.
+    virtual void Type(const std::string& text);
     virtual void Enter();   // Enter in the field
     virtual void Edit();    // "Bearbeiten"
     virtual void Delete();  // "Löschen"
     virtual void Clear();   // "Alles löschen"
     virtual void Open();    // Enter or a double-click on an item
     virtual void Paste(std::string_view text);
+    virtual void Undo();        // Ctrl+Z in the field
+    virtual void UndoOnList();  // Ctrl+Z with the focus moved to the list
     // What "Wert kopieren" and "Alle Werte kopieren" copy, if anything.
     virtual std::optional<std::string> CopyValue();
     virtual std::optional<std::string> CopyAll();
@@ -50,7 +54,8 @@ class Page {
 // One thing the user does. Type replaces the field's text as typing does;
 // the others are the list editor's entry points: Enter in the field, the
 // three buttons, Enter or a double-click on an item, a pasted column and the
-// two copy commands. PasteCopied pastes what the last copy copied.
+// two copy commands. PasteCopied pastes what the last copy copied; Undo is
+// Ctrl+Z in the field, UndoOnList Ctrl+Z on the list, which takes the focus.
 struct Step {
     enum class Kind {
         Type,
@@ -63,7 +68,9 @@ struct Step {
         Paste,
         CopyValue,
         CopyAll,
-        PasteCopied
+        PasteCopied,
+        Undo,
+        UndoOnList
     };
     Kind kind;
     std::string text{};  // Type, Paste
@@ -81,6 +88,8 @@ Step Paste(std::string text);
 Step CopyValue();  // "Wert kopieren"
 Step CopyAll();    // "Alle Werte kopieren"
 Step PasteCopied();
+Step Undo();  // Ctrl+Z
+Step UndoOnList();
 
 // The page before the steps. The focus is elsewhere than in the field.
 struct Start {

@@ -39,6 +39,10 @@ const char* KindName(Step::Kind kind) {
             return "copyAll";
         case Step::Kind::PasteCopied:
             return "pasteCopied";
+        case Step::Kind::Undo:
+            return "undo";
+        case Step::Kind::UndoOnList:
+            return "undoOnList";
     }
     return "unknown";
 }

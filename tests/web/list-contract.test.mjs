@@ -103,6 +103,16 @@ const STEPS = {
     await press(page, 'v', { ctrl: true });
     return true;
   },
+  undo: async (page) => {
+    await intoField(page);
+    await press(page, 'z', { ctrl: true });
+    return true;
+  },
+  undoOnList: async (page) => {
+    await focus(page, LIST);
+    await press(page, 'z', { ctrl: true });
+    return false;
+  },
 };
 
 // The list page as it shows: the items, the one selected, the field with its

@@ -142,6 +142,45 @@ inEachBrowser('the list', (ctx) => {
     });
   }
 
+  // [name, what the user does after pasting "3\n4.5\n" onto "1" with "4.2" typed, the
+  // list afterwards, the field afterwards where the page decides it]: Ctrl+Z right after
+  // the paste takes it back, also pressed again or followed by redo; after any other
+  // change it is the field's own undo (which differs between browsers, as does a second
+  // Ctrl+Z) and the pasted values stay.
+  const ctrlZ = (p) => press(p, 'z', { ctrl: true });
+  const UNDOS = [
+    ['Ctrl+Z takes the paste back', ctrlZ, ['1'], '4.2'],
+    ['Ctrl+Z twice, then Ctrl+Y and Ctrl+Shift+Z, leave it taken back', async (p) => {
+      await ctrlZ(p);
+      await ctrlZ(p);
+      await press(p, 'y', { ctrl: true });
+      await press(p, 'z', { ctrl: true, shift: true });
+    }, ['1']],
+    ['a typed character, then Ctrl+Z', async (p) => { await press(p, '9'); await ctrlZ(p); }, ['1', '3', '4.5']],
+    ['Backspace, then Ctrl+Z', async (p) => { await press(p, 'Backspace'); await ctrlZ(p); }, ['1', '3', '4.5']],
+    ['a value pasted into the field, then Ctrl+Z', async (p) => { await paste(p, '7'); await ctrlZ(p); }, ['1', '3', '4.5']],
+    ['Delete on the list, then Ctrl+Z', async (p) => {
+      await p.click(option(0));
+      await press(p, 'Delete');
+      await focus(p, 'Edit11');
+      await ctrlZ(p);
+    }, ['3', '4.5']],
+  ];
+  for (const [name, after, items, field] of UNDOS) {
+    test(`undo: ${name}`, async () => {
+      const { page } = shared;
+      await add('1')[0](page);
+      await fill(page, 'Edit11', '4.2');
+      await paste(page, '3\n4.5\n');
+      assert.deepEqual(await listItems(page), ['1', '3', '4.5'], 'the column was taken');
+      await after(page);
+      assert.deepEqual(await listItems(page), items);
+      if (field !== undefined) assert.equal((await fieldSelection(page)).value, field, 'the typed text is back');
+      assert.deepEqual(await openBoxes(page), []);
+      noScriptErrors(page);
+    });
+  }
+
   // [name, values, how the copy is asked for, the clipboard afterwards]
   // (Ctrl+C on the list runs in the case table.)
   const COPIES = [

@@ -5,10 +5,11 @@
 // and accessibility come with it.
 
 import { clickCommand } from './commands.js';
-import { LIST_WARNING, addControl, ctl } from './controls.js';
+import { LIST_FIELD, LIST_WARNING, addControl, ctl } from './controls.js';
 import { make } from './dom.js';
 import { bindEditTexts, bindMemoTexts } from './field-texts.js';
 import { bindList } from './list-input.js';
+import { bindFieldUndo, bindListUndo } from './list-undo.js';
 import { list } from './list.js';
 import { core } from './module-calls.js';
 import { on } from './session.js';
@@ -99,6 +100,7 @@ export function buildControl(c, parentDesc) {
       field.value = c.text;
       if (c.readOnly) field.readOnly = true;
       bindEditTexts(field, c);
+      if (c.name === LIST_FIELD) bindFieldUndo(field);
       e = field;
       break;
     }
@@ -116,6 +118,7 @@ export function buildControl(c, parentDesc) {
       list.attach(e, c.itemHeight);
       e.style.setProperty('--item-height', list.itemHeight() + 'px');
       bindList(e);
+      bindListUndo(e);
       bindListTouch(e);
       break;
     case 'Button':

@@ -69,6 +69,8 @@ export const formView = {
   listSelected: list.selected,
   /** @param {string} text */
   listAppend: (text) => list.append(text),
+  /** @param {string} lines */
+  listAppendLines: (lines) => list.appendLines(lines),
   /**
    * @param {number} i
    * @param {string} text
@@ -77,6 +79,10 @@ export const formView = {
   /** @param {number} i */
   listDelete: (i) => list.remove(i),
   listClear: () => list.clear(),
+  /** @param {number} i */
+  listDeleteFrom: (i) => list.removeFrom(i),
+  /** @param {number} i */
+  listSelect: (i) => list.select(i),
   field: () => valueOf(textControl(LIST_FIELD)),
   /** @param {string} text */
   setField(text) {
@@ -96,6 +102,10 @@ export const formView = {
   showWarning(show) {
     const e = ctl(LIST_WARNING);
     if (e) e.hidden = !show;
+  },
+  warningShown() {
+    const e = ctl(LIST_WARNING);
+    return !!e && !e.hidden;
   },
   focusField() {
     const e = ctl(LIST_FIELD);

@@ -95,6 +95,16 @@ export const list = {
     pending.appendChild(option(text));
     pendingScroll = items.length - 1;
   },
+  // A column's lines at once, one a line of the text.
+  /** @param {string} lines */
+  appendLines(lines) {
+    if (!pending) pending = doc.createDocumentFragment();
+    for (const text of String(lines).split('\n')) {
+      items.push(text);
+      pending.appendChild(option(text));
+    }
+    pendingScroll = items.length - 1;
+  },
   /**
    * @param {number} i
    * @param {string} text
@@ -115,6 +125,19 @@ export const list = {
     items.splice(i, 1);
     box().children[i].remove();
     if (sel > i) sel--;
+    if (pendingScroll >= items.length) pendingScroll = items.length - 1;
+  },
+  // Every item from i on, in one removal.
+  /** @param {number} i */
+  removeFrom(i) {
+    if (i < 0 || i >= items.length) return;
+    showPending();
+    if (sel >= i) this.select(-1);
+    items.length = i;
+    const range = doc.createRange();
+    range.setStartBefore(box().children[i]);
+    range.setEndAfter(/** @type {Node} */ (box().lastChild));
+    range.deleteContents();
     if (pendingScroll >= items.length) pendingScroll = items.length - 1;
   },
   clear() {

@@ -199,6 +199,10 @@ export const core = {
       : fromHeap(call('borvanto_pasted_text', []), call('borvanto_pasted_text_length', [])),
   /** @param {string} text */
   pasteList: (text) => call('borvanto_paste_list', [text]),
+  // Ctrl+Z: whether the module took back a paste (else the field undoes).
+  /** @returns {boolean} */
+  listUndo: () => !!call('borvanto_list_undo', []),
+  listFieldEdited: () => call('borvanto_list_field_edited', []),
   // The blank-separated word at a position of a text, { begin, end }; null once ended.
   /**
    * @param {string} text

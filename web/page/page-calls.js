@@ -32,14 +32,20 @@ export const FORM_VIEW = /** @type {const} */ ({
   listItem: { args: ['int'], result: 'text' },
   listSelected: { args: [], result: 'int' },
   listAppend: { args: ['text'], result: 'none' },
+  // Lines without line breaks, each a line of the text, appended at once.
+  listAppendLines: { args: ['text'], result: 'none' },
   listReplace: { args: ['int', 'text'], result: 'none' },
   listDelete: { args: ['int'], result: 'none' },
   listClear: { args: [], result: 'none' },
+  // Every item from the index on.
+  listDeleteFrom: { args: ['int'], result: 'none' },
+  listSelect: { args: ['int'], result: 'none' },
   field: { args: [], result: 'text' },
   setField: { args: ['text'], result: 'none' },
   selectField: { args: [], result: 'none' },
   fieldSelected: { args: [], result: 'bool' },
   showWarning: { args: ['bool'], result: 'none' },
+  warningShown: { args: [], result: 'bool' },
   focusField: { args: [], result: 'none' },
 });
 
@@ -67,6 +73,10 @@ export const MODULE = /** @type {const} */ ({
   borvanto_record: { args: [], result: 'size' },
   borvanto_record_text: { args: [], result: 'pointer' },
   borvanto_paste_list: { args: ['text'], result: 'none' },
+  // Ctrl+Z in Edit11 or on the list: whether the module took it back a paste.
+  borvanto_list_undo: { args: [], result: 'bool' },
+  // The user changed Edit11's text.
+  borvanto_list_field_edited: { args: [], result: 'none' },
   // The blank-separated word at a position: its start, then its end.
   borvanto_blank_word: { args: ['text16', 'int'], result: 'int' },
   borvanto_blank_word_end: { args: [], result: 'int' },

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <iterator>
+#include <utility>
 
 #include "window/platform/Application.h"
 
@@ -43,6 +45,19 @@ void ListBoxModel::Append(const QString& text) {
     endInsertRows();
 }
 
+void ListBoxModel::AppendAll(std::vector<QString> texts) {
+    if (texts.empty()) return;
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row + static_cast<int>(texts.size()) - 1);
+    if (items_.empty()) {
+        items_ = std::move(texts);
+    } else {
+        items_.insert(items_.end(), std::make_move_iterator(texts.begin()),
+                      std::make_move_iterator(texts.end()));
+    }
+    endInsertRows();
+}
+
 void ListBoxModel::Replace(int row, const QString& text) {
     items_.at(static_cast<std::size_t>(row)) = text;
     emit dataChanged(index(row), index(row));
@@ -51,6 +66,13 @@ void ListBoxModel::Replace(int row, const QString& text) {
 void ListBoxModel::Delete(int row) {
     beginRemoveRows(QModelIndex(), row, row);
     items_.erase(items_.begin() + row);
+    endRemoveRows();
+}
+
+void ListBoxModel::DeleteFrom(int row) {
+    if (row >= rowCount()) return;
+    beginRemoveRows(QModelIndex(), row, rowCount() - 1);
+    items_.erase(items_.begin() + row, items_.end());
     endRemoveRows();
 }
 
@@ -110,6 +132,10 @@ void ListBox::Append(const QString& text) {
     model_.Append(text);
 }
 
+void ListBox::AppendAll(std::vector<QString> texts) {
+    model_.AppendAll(std::move(texts));
+}
+
 void ListBox::Replace(int row, const QString& text) {
     model_.Replace(row, text);
 }
@@ -117,6 +143,12 @@ void ListBox::Replace(int row, const QString& text) {
 void ListBox::Delete(int row) {
     model_.Delete(row);
     clearSelection();
+}
+
+void ListBox::DeleteFrom(int row) {
+    const bool selectedGoes = Selected() >= row;
+    model_.DeleteFrom(row);
+    if (selectedGoes) clearSelection();
 }
 
 void ListBox::Clear() {
@@ -140,6 +172,11 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) action = &actions_.copyValue;
     const std::function<void()> paste = [this] { Paste(); };
     if (event->matches(QKeySequence::Paste)) action = &paste;
+    // Ctrl+Z takes back a paste; the list has nothing else to undo.
+    const std::function<void()> undo = [this] {
+        if (actions_.undo) actions_.undo();
+    };
+    if (event->matches(QKeySequence::Undo)) action = &undo;
     if (action != nullptr && *action) {
         Application::Invoke(*action);
         event->accept();

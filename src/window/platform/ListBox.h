@@ -22,8 +22,13 @@ class ListBoxModel : public QAbstractListModel {
 
     const std::vector<QString>& Items() const { return items_; }
     void Append(const QString& text);
+    // One insertion for them all, so that the view lays out and announces
+    // the new rows once.
+    void AppendAll(std::vector<QString> texts);
     void Replace(int row, const QString& text);
     void Delete(int row);
+    // Every item from row on, in one removal.
+    void DeleteFrom(int row);
     void Clear();
 
   private:
@@ -42,10 +47,12 @@ class ListBox : public QTableView {
 
     // Appending leaves the selection as it is.
     void Append(const QString& text);
+    void AppendAll(std::vector<QString> texts);
     // Replacing keeps the selection and every other item.
     void Replace(int row, const QString& text);
     // Deleting an item, or all of them, leaves none selected.
     void Delete(int row);
+    void DeleteFrom(int row);
     void Clear();
 
     // Scrolls the list, if need be, so that the item is in sight.
@@ -58,7 +65,8 @@ class ListBox : public QTableView {
     // for editing; "Wert kopieren" (also Ctrl+C) and "Alle Werte kopieren"
     // copy, each enabled while it has something to copy; "Einfügen" (also
     // Ctrl+V and Shift+Insert) pastes the clipboard's text, enabled while it
-    // holds one. The actions run as event handlers (Application::Invoke).
+    // holds one; Ctrl+Z undoes. The actions run as event handlers
+    // (Application::Invoke).
     struct Actions {
         std::function<void()> deleteItem;
         std::function<void()> openItem;
@@ -67,6 +75,7 @@ class ListBox : public QTableView {
         std::function<bool()> canCopyValue;
         std::function<bool()> canCopyAllValues;
         std::function<void(const QString&)> paste;
+        std::function<void()> undo;
     };
     void SetActions(Actions actions);
 
