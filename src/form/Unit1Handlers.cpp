@@ -1,7 +1,9 @@
 #include "form/Unit1Handlers.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Version.h"
@@ -13,6 +15,7 @@
 #include "form/FieldTexts.h"
 #include "form/InvalidValueBox.h"
 #include "form/PageFields.h"
+#include "form/PrintedRecord.h"
 
 namespace borvanto::handlers {
 
@@ -181,8 +184,18 @@ void Protokollkopieren1Click(FormView& form) {
     if (auto text = ActiveRecordText(form)) form.SetClipboard(*text);
 }
 
+// A record too long to print by mistake is printed only when the user,
+// told its number of pages, says so.
 void Drucken1Click(FormView& form) {
-    if (auto text = ActiveRecordText(form)) form.PrintRecord(*text);
+    auto text = ActiveRecordText(form);
+    if (!text) return;
+    const std::size_t pages = PrintedPageCount(*text, form.RecordPageSize());
+    if (pages <= kPagesPrintedUnasked) {
+        form.PrintRecord(*text);
+        return;
+    }
+    form.Ask(kPrintQuestionCaption, PrintQuestion(pages),
+             [record = std::move(*text)](FormView& view) { view.PrintRecord(record); });
 }
 
 void Beenden1Click(FormView& form) {

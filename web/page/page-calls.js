@@ -25,7 +25,10 @@ export const FORM_VIEW = /** @type {const} */ ({
   setClipboard: { args: ['text'], result: 'none' },
   // The tab sheet shown.
   activePage: { args: [], result: 'control' },
+  // The record cut into its printed lines (joined by line feeds) and pages (by form feeds).
   printRecord: { args: ['text'], result: 'none' },
+  // A question with Ja and Nein: caption and text; the page answers with borvanto_answer.
+  ask: { args: ['text', 'text'], result: 'none' },
   endProcess: { args: [], result: 'none' },
   // The list editor: the list of measured values, its field and its warning.
   listCount: { args: [], result: 'int' },
@@ -65,6 +68,10 @@ export const MODULE = /** @type {const} */ ({
   // The shown page's record: its length, then where it lies.
   borvanto_record: { args: [], result: 'size' },
   borvanto_record_text: { args: [], result: 'pointer' },
+  // The shown page's record's number of printed pages, 0 without one.
+  borvanto_record_pages: { args: [], result: 'size' },
+  // The answer to the question the module asked: whether Ja.
+  borvanto_answer: { args: ['bool'], result: 'none' },
   borvanto_paste_list: { args: ['text'], result: 'none' },
   // The blank-separated word at a position: its start, then its end.
   borvanto_blank_word: { args: ['text16', 'int'], result: 'int' },
