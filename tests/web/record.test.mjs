@@ -90,11 +90,10 @@ const tooLongNotice = (pages) =>
   `Das Protokoll umfasst ${pages} Seiten und wird nur über Datei → „Drucken…“ (Strg+P) gedruckt.`;
 // Presses a button of the open box by its label with the mouse.
 async function clickBoxButton(page, label) {
-  const buttons = await page.$$('dialog[open] .box-buttons button');
-  for (const b of buttons) {
-    if ((await b.evaluate((e) => e.textContent)) === label) return b.click();
-  }
-  throw new Error(`no button "${label}"`);
+  const at = await page.evaluate((l) =>
+    [...document.querySelectorAll('dialog[open] .box-buttons button')].findIndex((b) => b.textContent === l), label);
+  assert.ok(at >= 0, `a button "${label}"`);
+  await page.click(`dialog[open] .box-buttons button:nth-child(${at + 1})`);
 }
 
 // [name, pages of the record, how the question is answered (none: not asked), whether it prints]
