@@ -258,6 +258,28 @@ inEachBrowser('the record', (ctx) => {
     noScriptErrors(page);
   });
 
+  // The window is out of the document while the record prints; it comes back
+  // as it was.
+  test('after Drucken… the window is as it was: the list scrolled, the focus, the field', async () => {
+    await reload(page);
+    await stubPrint(page);
+    await calculateValues(page, 200);
+    await page.evaluate(() => { document.getElementById('ListBox1').scrollTop = 1000; });
+    await fill(page, 'Edit11', '0.5');
+    await focus(page, 'Edit11');
+    const before = await page.evaluate(() => document.getElementById('ListBox1').scrollTop);
+    assert.ok(before > 0, 'the list is scrolled');
+    await press(page, 'p', { ctrl: true });
+    assert.equal((await printed(page)).length, 1);
+    assert.deepEqual(await page.evaluate(() => ({
+      scrolled: document.getElementById('ListBox1').scrollTop,
+      focus: document.activeElement && document.activeElement.id,
+      field: document.getElementById('Edit11').value,
+      values: document.getElementById('ListBox1').childElementCount,
+    })), { scrolled: before, focus: 'Edit11', field: '0.5', values: 200 });
+    noScriptErrors(page);
+  });
+
   let besides = 0;
   for (const [name, pages, answer, prints] of LONG_PRINTS) {
     test(`Drucken…: ${name}`, async () => {
@@ -365,6 +387,21 @@ inEachBrowser('the record on paper', (ctx) => {
       noScriptErrors(page);
     });
   }
+
+  test('after the browser\'s own print the window is as it was', async () => {
+    await reload(page);
+    await calculateValues(page, 200);
+    await page.evaluate(() => { document.getElementById('ListBox1').scrollTop = 1000; });
+    await focus(page, 'Edit11');
+    const before = await page.evaluate(() => document.getElementById('ListBox1').scrollTop);
+    assert.ok(before > 0, 'the list is scrolled');
+    assert.equal((await printedText(page)).pages, 4);
+    assert.deepEqual(await page.evaluate(() => ({
+      scrolled: document.getElementById('ListBox1').scrollTop,
+      focus: document.activeElement && document.activeElement.id,
+    })), { scrolled: before, focus: 'Edit11' });
+    noScriptErrors(page);
+  });
 
   test('a page not yet calculated prints the window', async () => {
     await reload(page);

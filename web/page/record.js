@@ -12,8 +12,9 @@
 // page that says how to print it, and Drucken… asks first and lays the pages
 // out only for its print.
 
-import { doc, make, root } from './dom.js';
+import { app, doc, make, root } from './dom.js';
 import { core } from './module-calls.js';
+import { on } from './session.js';
 
 /** @type {HTMLElement | null} */
 let recordEl = null;
@@ -21,6 +22,42 @@ let recordEl = null;
 export function buildRecord() {
   recordEl = make('div', { class: 'record', id: 'record', 'aria-hidden': 'true' });
   doc.body.appendChild(recordEl);
+  on(window, 'beforeprint', setWindowAside);
+  on(window, 'afterprint', putWindowBack);
+  // Should a browser never say its print is over, the first key or click brings the window back.
+  on(window, 'pointerdown', putWindowBack, { capture: true });
+  on(window, 'keydown', putWindowBack, { capture: true });
+  on(window, 'focus', putWindowBack, { capture: true });
+}
+
+// While the record prints, the window is out of the document: a browser lays
+// out (or copies, for its preview) for print what the document holds even
+// where print does not show it, and a list of 100,000 values made a one-page
+// print take seconds and hundreds of megabytes. Where each control was
+// scrolled, the page's scroll and the focus come back with it. Not while a
+// modal box is open, which would come back without its modality.
+/** @type {{ mark: Comment, focus: Element | null, scrolls: [Element, number, number][], page: [number, number] } | null} */
+let aside = null;
+function setWindowAside() {
+  if (aside || !root.dataset.record || !app.isConnected || doc.querySelector('dialog:modal')) return;
+  /** @type {[Element, number, number][]} */
+  const scrolls = [];
+  for (const e of [app, ...app.querySelectorAll('.client, .c, textarea')])
+    if (e.scrollTop || e.scrollLeft) scrolls.push([e, e.scrollTop, e.scrollLeft]);
+  aside = { mark: doc.createComment('app'), focus: doc.activeElement, scrolls, page: [window.scrollX, window.scrollY] };
+  app.replaceWith(aside.mark);
+}
+function putWindowBack() {
+  if (!aside) return;
+  const { mark, focus, scrolls, page } = aside;
+  aside = null;
+  mark.replaceWith(app);
+  for (const [e, top, left] of scrolls) {
+    e.scrollTop = top;
+    e.scrollLeft = left;
+  }
+  window.scrollTo(page[0], page[1]);
+  if (focus instanceof HTMLElement && focus.isConnected) focus.focus({ preventScroll: true });
 }
 
 // The pages as the module cut them: lines joined by line feeds, pages by form
@@ -57,14 +94,17 @@ export function refreshRecord() {
 /** @param {string} pages */
 export function printRecord(pages) {
   showPages(pages);
+  setWindowAside();
   try {
     window.print();
   } finally {
+    putWindowBack();
     refreshRecord();
   }
 }
 
 export function dropRecord() {
+  putWindowBack();
   showPages('');
   if (recordEl) recordEl.remove();
   recordEl = null;
