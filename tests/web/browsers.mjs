@@ -34,7 +34,7 @@ process.on('exit', () => {
 // browser's language set the way a user sets it. With clipboardRead, Chromium
 // lets pages read the clipboard, as a user allows it when Chromium asks;
 // Firefox lets a page read what it copied itself without asking.
-export async function launch(name, { lang = 'de-DE', clipboardRead = false } = {}) {
+export async function launch(name, { lang = 'de-DE', clipboardRead = false, protocolTimeout } = {}) {
   if (name === 'webkit') return launchWebKit({ lang });
   if (!existsSync(EXECUTABLES[name])) throw new Error(`${EXECUTABLES[name]} is not installed`);
   const profile = tempDir(`borvanto-${name}-`);
@@ -43,6 +43,7 @@ export async function launch(name, { lang = 'de-DE', clipboardRead = false } = {
       browser: 'firefox',
       protocol: 'webDriverBiDi',
       executablePath: EXECUTABLES.firefox,
+      protocolTimeout,
       headless: true,
       userDataDir: profile,
       extraPrefsFirefox: {
@@ -57,6 +58,7 @@ export async function launch(name, { lang = 'de-DE', clipboardRead = false } = {
   }
   const browser = await puppeteer.launch({
     executablePath: EXECUTABLES.chromium,
+    protocolTimeout,
     headless: true,
     userDataDir: profile,
     // --lang alone leaves navigator.languages at en-US in headless mode.
