@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "form/ListEditor.h"
 #include "form/LocalTime.h"
+#include "form/PrintedRecord.h"
 #include "form/ResolvedForm.h"
 
 namespace borvanto {
@@ -32,6 +34,14 @@ class FormView {
     // Prints a calculation's record: its lines, separated by line feeds,
     // each printed whole.
     virtual void PrintRecord(const std::string& text) = 0;
+    // What a printed page of the record holds, as printed before any print
+    // dialog has changed the paper or the margins.
+    virtual PrintedPageSize RecordPageSize() const = 0;
+    // A question with "Ja" and "Nein" in a box that blocks the window until it
+    // is answered; on "Ja", `yes` runs. The desktop answers before the call
+    // returns, the page afterwards, so what follows the answer goes in `yes`.
+    virtual void Ask(std::string_view caption, const std::string& text,
+                     std::function<void(FormView&)> yes) = 0;
     // The time a calculation is recorded with; a test's view may fix it.
     virtual LocalTime Now() const { return CurrentLocalTime(); }
     // Ends the program at once with exit code 0; nothing is saved or closed.

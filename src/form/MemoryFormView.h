@@ -1,11 +1,12 @@
 // The form held as plain values, behaving as the window's controls do: each
 // field holds the text the form description gives it until it is set, the
 // result boxes keep their lines, and the boxes shown, the clipboard, the
-// records printed and the end of the process are kept for reading. Tests run
+// records printed, the questions asked and the end of the process are kept for reading. Tests run
 // the handlers through it as the window and the page do.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,6 +45,17 @@ class MemoryFormView final : public FormView {
     void SetClipboard(const std::string& text) override { clipboard = text; }
     std::size_t ActivePage() const override { return page; }
     void PrintRecord(const std::string& text) override { printed.push_back(text); }
+    PrintedPageSize RecordPageSize() const override { return pageSize; }
+    // The question stays open until the test answers it.
+    void Ask(std::string_view caption, const std::string& text,
+             std::function<void(FormView&)> yes) override {
+        questions.push_back({std::string(caption), text});
+        onYes = std::move(yes);
+    }
+    void Answer(bool yes) {
+        auto run = std::exchange(onYes, nullptr);
+        if (yes && run) run(*this);
+    }
     LocalTime Now() const override { return now; }
     void EndProcess() override { ended = true; }
     ListEditorView& List() override { return list; }
@@ -63,6 +75,9 @@ class MemoryFormView final : public FormView {
     std::vector<ShownBox> boxes;
     std::string clipboard;
     std::vector<std::string> printed;
+    PrintedPageSize pageSize{80, 60};
+    std::vector<std::pair<std::string, std::string>> questions;  // caption and text
+    std::function<void(FormView&)> onYes;                        // of the open question
     std::size_t page = form::Form1().activePage;  // the page shown, by its index in Form1
     LocalTime now;                                // the time a calculation is recorded with
     bool ended = false;                           // EndProcess was called

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Version.h"
@@ -16,6 +18,7 @@
 #include "form/InvalidValueBox.h"
 #include "form/NumberFields.h"
 #include "form/PageFields.h"
+#include "form/PrintedRecord.h"
 
 namespace borvanto::handlers {
 
@@ -184,8 +187,18 @@ void Protokollkopieren1Click(FormView& form) {
     if (auto text = ActiveRecordText(form)) form.SetClipboard(*text);
 }
 
+// A record too long to print by mistake is printed only when the user,
+// told its number of pages, says so.
 void Drucken1Click(FormView& form) {
-    if (auto text = ActiveRecordText(form)) form.PrintRecord(*text);
+    auto text = ActiveRecordText(form);
+    if (!text) return;
+    const std::size_t pages = PrintedPageCount(*text, form.RecordPageSize());
+    if (pages <= kPagesPrintedUnasked) {
+        form.PrintRecord(*text);
+        return;
+    }
+    form.Ask(kPrintQuestionCaption, PrintQuestion(pages),
+             [record = std::move(*text)](FormView& view) { view.PrintRecord(record); });
 }
 
 void Beenden1Click(FormView& form) {

@@ -11,6 +11,7 @@
 #include "PageCalls.h"
 #include "form/ApplicationTitle.h"
 #include "form/FieldTexts.h"
+#include "form/PrintedRecord.h"
 #include "form/RunHandler.h"
 #include "form/Unit1Handlers.h"
 #include "numbers/DecimalPoint.h"
@@ -132,6 +133,11 @@ std::string& RecordText() {
     return text;
 }
 
+std::size_t& RecordPages() {
+    static std::size_t pages = 0;
+    return pages;
+}
+
 std::string& PastedText() {
     static std::string text;
     return text;
@@ -179,19 +185,37 @@ std::size_t borvanto_pasted_text_length() {
 }
 
 // The active page's record, which the page keeps ready for printing from the
-// browser's own menu: its length (0 when the page has none), the text itself
-// then from borvanto_record_text().
+// browser's own menu, cut into its printed lines (joined by line feeds) and
+// pages (by form feeds) while it has at most the pages printed unasked: its
+// length (0 when the page has none or it is longer), the text itself then
+// from borvanto_record_text(), its number of pages from
+// borvanto_record_pages() (0 without a record). A longer record is never
+// held by the page at all, only counted.
 std::size_t borvanto_record() {
-    RecordText().clear();
+    std::string().swap(RecordText());
+    RecordPages() = 0;
     Invoke([] {
-        if (auto text = borvanto::handlers::ActiveRecordText(View()))
-            RecordText() = std::move(*text);
+        auto text = borvanto::handlers::ActiveRecordText(View());
+        if (!text) return;
+        RecordPages() = borvanto::PrintedPageCount(*text, borvanto::page::kPagePrintedSize);
+        if (RecordPages() <= borvanto::kPagesPrintedUnasked)
+            RecordText() = borvanto::PrintedPages(*text, borvanto::page::kPagePrintedSize);
     });
     return RecordText().size();
 }
 
 const char* borvanto_record_text() {
     return RecordText().data();
+}
+
+std::size_t borvanto_record_pages() {
+    return RecordPages();
+}
+
+// The answer to the question the module asked (Ja: true); what it asked about
+// runs now.
+void borvanto_answer(int yes) {
+    Invoke([yes] { View().Answer(yes != 0); });
 }
 
 // A text pasted onto the list: taken as a column, as Edit11 takes one.

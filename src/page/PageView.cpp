@@ -1,11 +1,14 @@
 #include "page/PageView.h"
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "PageCalls.h"
+#include "form/PrintedRecord.h"
 #include "form/Unit1Form.h"
 
 // Every call goes through page_calls, which the build writes from the table of
@@ -115,8 +118,22 @@ std::size_t PageView::ActivePage() const {
     const int page = page_calls::activePage();
     return page < 0 ? form::Form1Controls().size() : static_cast<std::size_t>(page);
 }
+// The page gets the record cut into its printed lines and pages, so that
+// what it prints is what was counted.
 void PageView::PrintRecord(const std::string& text) {
-    page_calls::printRecord(text);
+    page_calls::printRecord(PrintedPages(text, kPagePrintedSize));
+}
+PrintedPageSize PageView::RecordPageSize() const {
+    return kPagePrintedSize;
+}
+void PageView::Ask(std::string_view caption, const std::string& text,
+                   std::function<void(FormView&)> yes) {
+    onYes_ = std::move(yes);
+    page_calls::ask(caption, text);
+}
+void PageView::Answer(bool yes) {
+    auto run = std::exchange(onYes_, nullptr);
+    if (yes && run) run(*this);
 }
 void PageView::EndProcess() {
     page_calls::endProcess();

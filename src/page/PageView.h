@@ -4,8 +4,10 @@
 // the page's calls (web/page/page-calls.js).
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "form/FormView.h"
 
@@ -41,12 +43,24 @@ class PageView final : public FormView {
     void SetClipboard(const std::string& text) override;
     std::size_t ActivePage() const override;
     void PrintRecord(const std::string& text) override;
+    PrintedPageSize RecordPageSize() const override;
+    void Ask(std::string_view caption, const std::string& text,
+             std::function<void(FormView&)> yes) override;
+    // The page's answer to the open question, which arrives after Ask has
+    // returned; the answer to no question does nothing.
+    void Answer(bool yes);
     void EndProcess() override;
     ListEditorView& List() override { return list_; }
 
   private:
     PageList list_;
+    std::function<void(FormView&)> onYes_;
 };
+
+// What a page of the printed record holds in the page: the print style
+// (web/page.css, @media print) sizes the face and the lines so that A4 takes
+// exactly this, and the page breaks after each printed page itself.
+inline constexpr PrintedPageSize kPagePrintedSize{88, 60};
 
 // The error box, blocking the page as it blocks the desktop program.
 void ShowPageErrorBox(const std::string& caption, const std::string& text);

@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -139,11 +142,19 @@ class WindowView final : public borvanto::FormView {
             window_, ToQString(text),
             borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
     }
+    borvanto::PrintedPageSize RecordPageSize() const override {
+        return borvanto::platform::DefaultRecordPageSize(
+            borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
+    }
+    void Ask(std::string_view caption, const std::string& text,
+             std::function<void(borvanto::FormView&)> yes) override {
+        if (borvanto::platform::AskYesNo(window_, ToQString(caption), ToQString(text))) yes(*this);
+    }
     void EndProcess() override { borvanto::platform::ExitProcess(0); }
     borvanto::ListEditorView& List() override { return list_; }
 
   private:
-    QWidget* window_;  // the print dialog's owner
+    QWidget* window_;  // the owner of the print dialog and the question
     Controls controls_;
     ListBoxView list_;
 };

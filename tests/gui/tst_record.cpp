@@ -4,6 +4,7 @@
 // lines each must hold, go to a directory that the host's check_record_pdf.py
 // reads with pdftotext afterwards (the Windows build runs under Wine, where
 // the host's tools cannot be started).
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,12 +18,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <optional>
 
 #include "GuiTest.h"
 #include "form/Unit1Form.h"
@@ -155,6 +160,92 @@ class RecordTest : public QObject, guitest::FormFixture {
         QVERIFY2(command->isEnabled(), qPrintable(command->text() + " disabled"));
         QTest::keyClick(menu, AccessKey(command->text()).toLatin1());
         QTRY_VERIFY(!menu->isVisible());
+    }
+
+    // What Ctrl+P led to: the question's caption and text (if one was
+    // asked), whether the print dialog came and printed to `file`, and what
+    // went wrong answering them.
+    struct Answered {
+        QString caption;
+        QString question;
+        bool printDialog = false;
+        QString problem;
+    };
+    // Ctrl+P typed; a question answered with the button of `answer`'s text
+    // clicked or its key ("Enter", "Escape") typed; Qt's print dialog then
+    // set to print to a PDF file and its OK clicked.
+    Answered PrintByCtrlP(const QString& file, const std::optional<QString>& answer) {
+        Answered answered;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible()) return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                answered.caption = box->windowTitle();
+                answered.question = box->text();
+                if (!answer) {
+                    answered.problem = "asked: " + box->text();
+                    box->reject();
+                } else if (*answer == "Enter" || *answer == "Escape") {
+                    QTest::keyClick(box, *answer == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+                } else {
+                    QAbstractButton* button = nullptr;
+                    for (QAbstractButton* b : box->buttons()) {
+                        if (b->text() == *answer) button = b;
+                    }
+                    if (button == nullptr) {
+                        answered.problem = "no button " + *answer;
+                        box->reject();
+                    } else {
+                        QTest::mouseClick(button, Qt::LeftButton);
+                    }
+                }
+                return;
+            }
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            if (dialog == nullptr) return;
+            poll.stop();
+            answered.printDialog = true;
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            auto* fileName = dialog->findChild<QLineEdit*>("filename");
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (printers == nullptr || fileName == nullptr || buttons == nullptr) {
+                answered.problem = "not Qt's print dialog";
+                dialog->reject();
+                return;
+            }
+            const int toFile = printers->findText("PDF", Qt::MatchContains);
+            if (toFile < 0) {
+                answered.problem = "no printing to a PDF file";
+                dialog->reject();
+                return;
+            }
+            printers->setCurrentIndex(toFile);
+            fileName->setText(file);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        poll.start();
+        QWidget* focus = form_->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : form_.get(), Qt::Key_P, Qt::ControlModifier);
+        // Ctrl+P returns when the question and the dialog are over.
+        poll.stop();
+        return answered;
+    }
+
+    // `count` values pasted as one column through the system clipboard into
+    // the list's field, and the list page calculated.
+    void PasteValues(int count) {
+        ShowPage("TabSheet2");
+        QStringList column;
+        for (int i = 0; i < count; ++i)
+            column.append(QString("0.1%1").arg(i % 1000, 3, 10, QChar('0')));
+        QGuiApplication::clipboard()->setText(column.join('\n'));
+        auto* field = Get<QLineEdit>("Edit11");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->View().List().Count(), count);
+        guitest::Click(Get("Button5"));
     }
 
   private slots:
@@ -379,43 +470,63 @@ class RecordTest : public QObject, guitest::FormFixture {
         Calculate("Button1");
         QTemporaryDir temporary;
         const QString file = temporary.filePath("Protokoll.pdf");
-        bool answered = false;
-        QString problem;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) return;
-            poll.stop();
-            answered = true;
-            auto* printers = dialog->findChild<QComboBox*>("printers");
-            auto* fileName = dialog->findChild<QLineEdit*>("filename");
-            auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            if (printers == nullptr || fileName == nullptr || buttons == nullptr) {
-                problem = "not Qt's print dialog";
-                dialog->reject();
-                return;
-            }
-            const int toFile = printers->findText("PDF", Qt::MatchContains);
-            if (toFile < 0) {
-                problem = "no printing to a PDF file";
-                dialog->reject();
-                return;
-            }
-            printers->setCurrentIndex(toFile);
-            fileName->setText(file);
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        });
-        poll.start();
-        QWidget* focus = form_->focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : form_.get(), Qt::Key_P, Qt::ControlModifier);
-        QTRY_VERIFY(answered);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const Answered answered = PrintByCtrlP(file, std::nullopt);
+        QVERIFY2(answered.problem.isEmpty(), qPrintable(answered.problem));
+        QVERIFY(answered.printDialog);
         QVERIFY(QFile::exists(file));
         const QString pdf = "dialog.pdf";
         QFile::remove(CheckDirectory().filePath(pdf));
         QVERIFY(QFile::copy(file, CheckDirectory().filePath(pdf)));
         Expect("dialog", pdf, Record(), 1, true);
+    }
+
+    // A record of more than a hundred pages asks first, in a box naming the
+    // pages; on "Ja" the print dialog follows and prints that many pages, on
+    // "Nein" (the default, so also on Enter) nothing is printed.
+    void manyPagesAskFirst_data() {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("answer");  // a button's text clicked, or a key
+        QTest::addColumn<bool>("prints");
+        QTest::newRow("a hundred pages print without a question") << 100 << QString() << true;
+        QTest::newRow("a hundred and one pages, Ja") << 101 << "&Ja" << true;
+        QTest::newRow("a hundred and one pages, Nein") << 101 << "&Nein" << false;
+        QTest::newRow("a hundred and one pages, Enter") << 101 << "Enter" << false;
+        QTest::newRow("a hundred and one pages, Escape") << 101 << "Escape" << false;
+    }
+    void manyPagesAskFirst() {
+        QFETCH(int, pages);
+        QFETCH(QString, answer);
+        QFETCH(bool, prints);
+        const borvanto::PrintedPageSize size = borvanto::platform::DefaultRecordPageSize(
+            borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
+        // Each value is a line of the record; the rest are the same for any
+        // list.
+        PasteValues(3);
+        const int besides = static_cast<int>(Record().count('\n')) + 1 - 3;
+        guitest::Click(Get("Button3"));  // the list emptied
+        PasteValues(pages * static_cast<int>(size.rows) - besides);
+
+        QTemporaryDir temporary;
+        const QString file = temporary.filePath("Protokoll.pdf");
+        const Answered answered =
+            PrintByCtrlP(file, answer.isEmpty() ? std::nullopt : std::optional(answer));
+        QVERIFY2(answered.problem.isEmpty(), qPrintable(answered.problem));
+        if (answer.isEmpty()) {
+            QVERIFY(answered.question.isEmpty());
+        } else {
+            QCOMPARE(answered.caption, QString("Protokoll drucken"));
+            QCOMPARE(answered.question,
+                     QString("Das Protokoll umfasst %1 Seiten. Trotzdem drucken?").arg(pages));
+        }
+        QCOMPARE(answered.printDialog, prints);
+        QCOMPARE(QFile::exists(file), prints);
+        if (prints) {
+            QFile pdf(file);
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            const QByteArray bytes = pdf.readAll();
+            static const QRegularExpression page(R"(/Type\s*/Page(?!s))");
+            QCOMPARE(static_cast<int>(QString::fromLatin1(bytes).count(page)), pages);
+        }
     }
 #endif
 };

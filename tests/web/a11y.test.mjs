@@ -4,7 +4,9 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { before, beforeEach, test } from 'node:test';
-import { PAGE_1, PAGE_2, addValues, fill, focus, inEachBrowser, noScriptErrors, open, openBoxes, press, reload, showPage } from './lib.mjs';
+import {
+  PAGE_1, PAGE_2, PAGE_3, addValues, fill, focus, inEachBrowser, noScriptErrors, open, openBoxes, paste, press, reload, showPage,
+} from './lib.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -20,6 +22,13 @@ const STATES = [
   ['the About box', async (p) => { await p.click('#Hilfe1'); await p.click('#Infober1'); }, 'box'],
   ['the Fehler! box', async (p) => { await fill(p, 'Edit2', 'abc'); await p.click('#Button1'); }, 'box'],
   ['the error box', async (p) => { await fill(p, 'Edit1', '1e4000'); await p.click('#Button1'); }, 'box'],
+  ['the question before printing a long record', async (p) => {
+    await showPage(p, PAGE_3);
+    await focus(p, 'Edit11');
+    await paste(p, Array(7000).fill('0.1').join('\n'));
+    await p.click('#Button5');
+    await press(p, 'p', { ctrl: true });
+  }, 'box'],
   ['the Datei menu open', async (p) => { await focus(p, 'Edit1'); await press(p, 'F10'); await press(p, 'ArrowDown'); }],
   ['the list\'s context menu open', async (p) => {
     await addValues(p, ['7', '8']);

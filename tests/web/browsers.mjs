@@ -36,7 +36,7 @@ process.on('exit', () => {
 // Firefox lets a page read what it copied itself without asking. With
 // coarse, Firefox takes its pointer for a finger's, as on a touch screen
 // (pointer: coarse); Chromium gets that with a page's touch emulation.
-export async function launch(name, { lang = 'de-DE', clipboardRead = false, coarse = false } = {}) {
+export async function launch(name, { lang = 'de-DE', clipboardRead = false, coarse = false, protocolTimeout } = {}) {
   if (name === 'webkit') return launchWebKit({ lang });
   if (!existsSync(EXECUTABLES[name])) throw new Error(`${EXECUTABLES[name]} is not installed`);
   const profile = tempDir(`borvanto-${name}-`);
@@ -45,6 +45,7 @@ export async function launch(name, { lang = 'de-DE', clipboardRead = false, coar
       browser: 'firefox',
       protocol: 'webDriverBiDi',
       executablePath: EXECUTABLES.firefox,
+      protocolTimeout,
       headless: true,
       userDataDir: profile,
       extraPrefsFirefox: {
@@ -61,6 +62,7 @@ export async function launch(name, { lang = 'de-DE', clipboardRead = false, coar
   }
   const browser = await puppeteer.launch({
     executablePath: EXECUTABLES.chromium,
+    protocolTimeout,
     headless: true,
     userDataDir: profile,
     // --lang alone leaves navigator.languages at en-US in headless mode.

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { before, test } from 'node:test';
 import {
   PAGE_1, PAGE_2, PAGE_3, addValues, clipboardText, fill, focus, inEachBrowser, noScriptErrors, open, openBoxes,
-  press, putOnClipboard, reload, showPage, value,
+  paste, press, putOnClipboard, reload, showPage, value,
 } from './lib.mjs';
 import { printedText } from './printed.mjs';
 
@@ -54,13 +54,57 @@ async function offInOpenMenu(page) {
 }
 const allOff = (off) => Object.fromEntries(COMMANDS.map((c) => [c, off]));
 
-// window.print stood in for, so that a print leaves a trace and opens no dialog.
+// window.print stood in for, so that a print leaves a trace and opens no dialog:
+// the text in place and its number of printed pages.
 const stubPrint = (page) =>
   page.evaluate(() => {
     window.__printed = [];
-    window.print = () => window.__printed.push(document.getElementById('record').textContent);
+    window.__printedPages = [];
+    window.print = () => {
+      window.__printed.push(document.getElementById('record').textContent);
+      window.__printedPages.push(document.querySelectorAll('#record .record-page').length);
+    };
   });
 const printed = (page) => page.evaluate(() => window.__printed);
+const printedPages = (page) => page.evaluate(() => window.__printedPages);
+
+// The page prints 60 lines a page.
+const LINES_A_PAGE = 60;
+// The list page calculated over `n` values, pasted as one column through the
+// real clipboard into the list's field.
+async function calculateValues(page, n) {
+  await showPage(page, PAGE_3);
+  await focus(page, 'Edit11');
+  await paste(page, Array.from({ length: n }, (_, i) => (0.1 + (i % 1000) / 10000).toFixed(4)).join('\n'));
+  await page.click('#Button5');
+}
+// The lines a list page's record has besides its values.
+async function linesBesideValues(page) {
+  await calculateValues(page, 3);
+  await CHOOSE.mouse(page, 'Protokollkopieren1');
+  return (await clipboardText(page)).split('\n').length - 3;
+}
+const QUESTION_CAPTION = 'Protokoll drucken';
+const question = (pages) => `Das Protokoll umfasst ${pages} Seiten. Trotzdem drucken?`;
+const tooLongNotice = (pages) =>
+  `Das Protokoll umfasst ${pages} Seiten und wird nur über Datei → „Drucken…“ (Strg+P) gedruckt.`;
+// Presses a button of the open box by its label with the mouse.
+async function clickBoxButton(page, label) {
+  const at = await page.evaluate((l) =>
+    [...document.querySelectorAll('dialog[open] .box-buttons button')].findIndex((b) => b.textContent === l), label);
+  assert.ok(at >= 0, `a button "${label}"`);
+  await page.click(`dialog[open] .box-buttons button:nth-child(${at + 1})`);
+}
+
+// [name, pages of the record, how the question is answered (none: not asked), whether it prints]
+const LONG_PRINTS = [
+  ['a hundred pages print without a question', 100, null, true],
+  ['a hundred and one pages ask; Ja by mouse prints them', 101, (p) => clickBoxButton(p, 'Ja'), true],
+  ['Nein by mouse prints nothing', 101, (p) => clickBoxButton(p, 'Nein'), false],
+  ['Enter takes Nein, which has the focus', 101, (p) => press(p, 'Enter'), false],
+  ['Tab to Ja and Enter prints', 101, async (p) => { await press(p, 'Tab', { shift: true }); await press(p, 'Enter'); }, true],
+  ['Escape prints nothing', 101, (p) => press(p, 'Escape'), false],
+];
 
 // The ways to choose a command of Datei: by mouse, by Alt+D and its access
 // key, and by F10, the arrows and Enter.
@@ -214,6 +258,56 @@ inEachBrowser('the record', (ctx) => {
     noScriptErrors(page);
   });
 
+  // The window is out of the document while the record prints; it comes back
+  // as it was.
+  test('after Drucken… the window is as it was: the list scrolled, the focus, the field', async () => {
+    await reload(page);
+    await stubPrint(page);
+    await calculateValues(page, 200);
+    await page.evaluate(() => { document.getElementById('ListBox1').scrollTop = 1000; });
+    await fill(page, 'Edit11', '0.5');
+    await focus(page, 'Edit11');
+    const before = await page.evaluate(() => document.getElementById('ListBox1').scrollTop);
+    assert.ok(before > 0, 'the list is scrolled');
+    await press(page, 'p', { ctrl: true });
+    assert.equal((await printed(page)).length, 1);
+    assert.deepEqual(await page.evaluate(() => ({
+      scrolled: document.getElementById('ListBox1').scrollTop,
+      focus: document.activeElement && document.activeElement.id,
+      field: document.getElementById('Edit11').value,
+      values: document.getElementById('ListBox1').childElementCount,
+    })), { scrolled: before, focus: 'Edit11', field: '0.5', values: 200 });
+    noScriptErrors(page);
+  });
+
+  let besides = 0;
+  for (const [name, pages, answer, prints] of LONG_PRINTS) {
+    test(`Drucken…: ${name}`, async () => {
+      await reload(page);
+      if (!besides) {
+        besides = await linesBesideValues(page);
+        await reload(page);
+      }
+      await stubPrint(page);
+      await calculateValues(page, pages * LINES_A_PAGE - besides);
+      await press(page, 'p', { ctrl: true });
+      if (answer) {
+        assert.deepEqual(await openBoxes(page), [{ caption: QUESTION_CAPTION, text: question(pages), modal: true }]);
+        assert.deepEqual(await printedPages(page), [], 'nothing printed before the answer');
+        await press(page, 'p', { ctrl: true });
+        assert.equal((await openBoxes(page)).length, 1, 'Ctrl+P again asks no second question');
+        await answer(page);
+      }
+      assert.deepEqual(await openBoxes(page), [], 'no box left open');
+      assert.deepEqual(await printedPages(page), prints ? [pages] : [], 'the pages counted, printed once');
+      // Afterwards the browser's own menu prints what it did before.
+      const rest = await page.$eval('#record', (e) => e.textContent);
+      if (pages > 100) assert.equal(rest, tooLongNotice(pages));
+      else assert.equal(rest.split('\n').length, pages * LINES_A_PAGE);
+      noScriptErrors(page);
+    });
+  }
+
 }, { clipboardRead: true, webkit: true });
 
 // ---- on paper: Chromium's PDF of the print media ---------------------------------
@@ -272,6 +366,42 @@ inEachBrowser('the record on paper', (ctx) => {
       noScriptErrors(page);
     });
   }
+
+  // The print style gives the page exactly the lines the module counts: a
+  // record of a hundred full pages fills a hundred; one more line is a record
+  // too long for the browser's own menu, which prints the notice instead.
+  for (const [pages, extra, paperPages] of [[100, 0, 100], [101, 1, 1]]) {
+    test(`the browser's own print of a record of ${pages} pages`, async () => {
+      await reload(page);
+      const besides = await linesBesideValues(page);
+      await reload(page);
+      await calculateValues(page, 100 * LINES_A_PAGE - besides + extra);
+      const paper = await printedText(page);
+      assert.equal(paper.pages, paperPages);
+      if (paperPages === 1) {
+        assert.equal(collapse(paper.text.split('\n').find((l) => l.trim()) || ''), collapse(tooLongNotice(pages)));
+      } else {
+        const lines = paper.text.split('\n').map(collapse);
+        for (const n of [1, 50, 100]) assert.ok(lines.includes(`Seite ${n} von 100`), `the footer of page ${n}`);
+      }
+      noScriptErrors(page);
+    });
+  }
+
+  test('after the browser\'s own print the window is as it was', async () => {
+    await reload(page);
+    await calculateValues(page, 200);
+    await page.evaluate(() => { document.getElementById('ListBox1').scrollTop = 1000; });
+    await focus(page, 'Edit11');
+    const before = await page.evaluate(() => document.getElementById('ListBox1').scrollTop);
+    assert.ok(before > 0, 'the list is scrolled');
+    assert.equal((await printedText(page)).pages, 4);
+    assert.deepEqual(await page.evaluate(() => ({
+      scrolled: document.getElementById('ListBox1').scrollTop,
+      focus: document.activeElement && document.activeElement.id,
+    })), { scrolled: before, focus: 'Edit11' });
+    noScriptErrors(page);
+  });
 
   test('a page not yet calculated prints the window', async () => {
     await reload(page);

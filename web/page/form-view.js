@@ -6,11 +6,12 @@
 // functions, their arguments and results are the table's in page-calls.js;
 // a control comes as its index in the description.
 
-import { showBox } from './boxes.js';
+import { askBox, showBox } from './boxes.js';
 import { setClipboard } from './clipboard.js';
 import { LIST_FIELD, LIST_WARNING, controlAt, ctl } from './controls.js';
 import { endProcess } from './end.js';
 import { list } from './list.js';
+import { core } from './module-calls.js';
 import { printRecord } from './record.js';
 import { activePageControl } from './tabs.js';
 
@@ -63,6 +64,11 @@ export const formView = {
   setClipboard,
   activePage: activePageControl,
   printRecord,
+  /**
+   * @param {string} caption
+   * @param {string} text
+   */
+  ask: (caption, text) => askBox(caption, text, (yes) => core.answer(yes)),
   listCount: list.count,
   /** @param {number} i */
   listItem: (i) => (i >= 0 && i < list.count() ? list.item(i) : ''),

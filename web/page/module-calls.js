@@ -165,11 +165,17 @@ export const core = {
   click: (control) => call('borvanto_click', [control]),
   /** @param {number} control */
   enabled: (control) => call('borvanto_enabled', [control]),
-  // The active page's record as text; empty when it has none.
+  // The active page's record cut into its printed lines and pages (lines by
+  // line feeds, pages by form feeds); empty when it has none or more pages
+  // than are printed unasked.
   record: () => {
     const length = call('borvanto_record', []);
     return length ? fromHeap(call('borvanto_record_text', []), length) : '';
   },
+  // The number of printed pages of the record core.record() last looked at; 0 without one.
+  recordPages: () => call('borvanto_record_pages', []),
+  /** @param {boolean} yes */
+  answer: (yes) => call('borvanto_answer', [yes]),
   /**
    * @param {number} control
    * @param {number} key

@@ -25,7 +25,10 @@ export const FORM_VIEW = /** @type {const} */ ({
   setClipboard: { args: ['text'], result: 'none' },
   // The tab sheet shown.
   activePage: { args: [], result: 'control' },
+  // The record cut into its printed lines (joined by line feeds) and pages (by form feeds).
   printRecord: { args: ['text'], result: 'none' },
+  // A question with Ja and Nein: caption and text; the page answers with borvanto_answer.
+  ask: { args: ['text', 'text'], result: 'none' },
   endProcess: { args: [], result: 'none' },
   // The list editor: the list of measured values, its field and its warning.
   listCount: { args: [], result: 'int' },
@@ -72,6 +75,10 @@ export const MODULE = /** @type {const} */ ({
   // The shown page's record: its length, then where it lies.
   borvanto_record: { args: [], result: 'size' },
   borvanto_record_text: { args: [], result: 'pointer' },
+  // The shown page's record's number of printed pages, 0 without one.
+  borvanto_record_pages: { args: [], result: 'size' },
+  // The answer to the question the module asked: whether Ja.
+  borvanto_answer: { args: ['bool'], result: 'none' },
   borvanto_paste_list: { args: ['text'], result: 'none' },
   // Ctrl+Z in Edit11 or on the list: whether the module took it back a paste.
   borvanto_list_undo: { args: [], result: 'bool' },

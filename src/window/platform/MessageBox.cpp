@@ -28,4 +28,13 @@ void ShowOwnerlessBox(const QString& caption, const QString& text, BoxIcon icon)
     loop.exec();
 }
 
+bool AskYesNo(QWidget* owner, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    owner);
+    box.setDefaultButton(QMessageBox::No);
+    box.setWindowModality(Qt::WindowModal);
+    KeepCaptionReadable(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace borvanto::platform

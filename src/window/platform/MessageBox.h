@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include "form/FormView.h"
 
 namespace borvanto::platform {
@@ -14,5 +16,10 @@ using borvanto::BoxIcon;
 // the other windows stay usable. The call returns when the user has closed
 // it; meanwhile events, and so other handlers, go on running.
 void ShowOwnerlessBox(const QString& caption, const QString& text, BoxIcon icon);
+
+// A question with "Ja" and "Nein" that blocks `owner` until it is answered;
+// "Nein" is the default, so that an Enter in passing does not say yes. True
+// for "Ja".
+bool AskYesNo(QWidget* owner, const QString& caption, const QString& text);
 
 }  // namespace borvanto::platform

@@ -2,6 +2,8 @@
 // the system as UTF-16, so the umlauts arrive as typed.
 #include <windows.h>
 
+#include <QWidget>
+
 #include "form/ApplicationTitle.h"
 #include "window/platform/ErrorBox.h"
 #include "window/platform/MessageBox.h"
@@ -22,6 +24,13 @@ void ShowOwnerlessBox(const QString& caption, const QString& text, BoxIcon icon)
     // keeps the program's windows working meanwhile.
     const UINT symbol = icon == BoxIcon::Stop ? UINT{MB_ICONERROR} : UINT{MB_ICONINFORMATION};
     MessageBoxW(nullptr, Wide(text), Wide(caption), MB_OK | symbol);
+}
+
+bool AskYesNo(QWidget* owner, const QString& caption, const QString& text) {
+    // Owned by the window, which is disabled until the answer.
+    const auto window = owner != nullptr ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
+    return MessageBoxW(window, Wide(text), Wide(caption),
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void ShowErrorBox(const QString& text) {

@@ -17,6 +17,14 @@ void SetUpRecordPrinter(QPrinter& printer) {
     printer.setDocName(QStringLiteral("Qarvel BorVanto – Protokoll"));
 }
 
+PrintedPageSize DefaultRecordPageSize(const QFont& font) {
+    // As a PDF file, so that no printer's driver needs to be asked.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    SetUpRecordPrinter(printer);
+    return RecordPageSizeOn(printer, printer.pageRect(QPrinter::DevicePixel), font);
+}
+
 void PrintRecordWithDialog(QWidget* parent, const QString& text, const QFont& font) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpRecordPrinter(printer);

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+#include "form/PrintedRecord.h"
+
 class QPrinter;
 class QWidget;
 
@@ -15,6 +17,10 @@ namespace borvanto::platform {
 // the page, HighResolution given when the printer is made; and the name the
 // print job carries in the printer's queue.
 void SetUpRecordPrinter(QPrinter& printer);
+
+// What a page holds in `font` as the printer is set up before the dialog:
+// the page count a question names before the dialog is shown.
+PrintedPageSize DefaultRecordPageSize(const QFont& font);
 
 // The dialog over `parent`; prints the record's lines in `font` unless the
 // user cancels.

@@ -1,18 +1,19 @@
 // A calculation's record laid out on a printer's pages: in the window's fixed
-// face at print size, every line whole (a line wider than the page wraps,
-// after a blank where there is one), page after page, each page with its
+// face at print size, every line whole (a line wider than the page wraps, by
+// the record's own rule in characters), page after page, each page with its
 // number and the number of pages at its foot. Apart from the print dialog,
 // so that a test can print to a PDF file directly.
 #pragma once
 
 #include <QFont>
 #include <QString>
-#include <QStringList>
 
 #include "form/FormDescription.h"
+#include "form/PrintedRecord.h"
 
-class QFontMetricsF;
+class QPaintDevice;
 class QPrinter;
+class QRectF;
 
 namespace borvanto::platform {
 
@@ -20,13 +21,14 @@ namespace borvanto::platform {
 // resolves it) at the size the record is printed in.
 QFont RecordFont(const form::FontDesc& fixed);
 
-// A line split into pieces no wider than `width`: each piece ends after the
-// last blank that still fits, or, with no such blank, at the last character
-// that fits. The pieces joined give the line back.
-QStringList WrappedLine(const QString& line, qreal width, const QFontMetricsF& metrics);
+// What a page of `area` (in the device's pixels) holds in `font`: as many
+// characters as its width takes, as many lines as its height takes less the
+// foot's blank line and its own.
+PrintedPageSize RecordPageSizeOn(const QPaintDevice& device, const QRectF& area, const QFont& font);
 
 // The record's lines (separated by line feeds) printed; false if the printer
-// could not be started (e.g. its output file cannot be written).
+// could not be started (e.g. its output file cannot be written). Each page is
+// drawn as its lines are cut, so that no more than one page is held.
 bool LayOutRecord(QPrinter& printer, const QString& text, const QFont& font);
 
 }  // namespace borvanto::platform
