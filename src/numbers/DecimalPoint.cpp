@@ -16,6 +16,7 @@ namespace {
 
 // The program's entry takes the first value from the locale (RefreshDecimalPoint).
 char gDecimalPoint = '.';
+char gRegionalSymbol = '.';
 
 }  // namespace
 
@@ -56,6 +57,15 @@ char LocaleDecimalSymbol() {
 
 void RefreshDecimalPoint() {
     gDecimalPoint = LocaleDecimalSymbol();
+    gRegionalSymbol = gDecimalPoint;
+}
+
+char RegionalDecimalSymbol() {
+    return gRegionalSymbol;
+}
+
+void SetRegionalDecimalSymbol(char symbol) {
+    gRegionalSymbol = symbol;
 }
 
 }  // namespace borvanto

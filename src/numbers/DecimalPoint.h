@@ -13,4 +13,11 @@ void SetDecimalPoint(char separator);
 char LocaleDecimalSymbol();
 void RefreshDecimalPoint();
 
+// The decimal symbol of the user's regional settings as last read (by
+// RefreshDecimalPoint) or told by the page; unlike DecimalPoint, no
+// calculation changes it. What the user's other programs, a spreadsheet
+// among them, write and read.
+char RegionalDecimalSymbol();
+void SetRegionalDecimalSymbol(char symbol);
+
 }  // namespace borvanto

@@ -95,6 +95,18 @@ TEST_F(DecimalPointTest, TakesTheUsersSingleByteSymbol) {
     EXPECT_EQ(DecimalPoint(), '.');
 }
 
+// The regional symbol is what a refresh read; the point a volume calculation
+// sets for writing results leaves it as it was.
+TEST_F(DecimalPointTest, TheRegionalSymbolStaysWhenResultsAreWrittenWithAPoint) {
+    ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+    RefreshDecimalPoint();
+    SetDecimalPoint('.');
+    EXPECT_EQ(RegionalDecimalSymbol(), ',');
+    ::setenv("LC_ALL", "C", 1);
+    RefreshDecimalPoint();
+    EXPECT_EQ(RegionalDecimalSymbol(), '.');
+}
+
 TEST_F(DecimalPointTest, FallsBackToThePoint) {
     // The Arabic decimal separator is two bytes in UTF-8.
     ::setenv("LC_ALL", "ps_AF.UTF-8", 1);
