@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,13 @@
 namespace borvanto {
 
 enum class BoxIcon { Information, Stop };
+
+// A file that could not be written: its name as the user chose it, and why,
+// in the system's words.
+struct SaveFailure {
+    std::string file;
+    std::string reason;
+};
 
 class FormView {
   public:
@@ -32,6 +40,11 @@ class FormView {
     // Prints a calculation's record: its lines, separated by line feeds,
     // each printed whole.
     virtual void PrintRecord(const std::string& text) = 0;
+    // Saves a text as a file, the name suggested: the desktop asks where with
+    // the system's save dialog, the page hands it to the browser as a
+    // download. Nothing when it was saved or the user cancelled.
+    virtual std::optional<SaveFailure> SaveFile(std::string_view suggestedName,
+                                                const std::string& text) = 0;
     // The time a calculation is recorded with; a test's view may fix it.
     virtual LocalTime Now() const { return CurrentLocalTime(); }
     // Ends the program at once with exit code 0; nothing is saved or closed.

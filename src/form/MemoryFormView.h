@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,6 +45,11 @@ class MemoryFormView final : public FormView {
     void SetClipboard(const std::string& text) override { clipboard = text; }
     std::size_t ActivePage() const override { return page; }
     void PrintRecord(const std::string& text) override { printed.push_back(text); }
+    std::optional<SaveFailure> SaveFile(std::string_view suggestedName,
+                                        const std::string& text) override {
+        saved.push_back({std::string(suggestedName), text});
+        return saveFails;
+    }
     LocalTime Now() const override { return now; }
     void EndProcess() override { ended = true; }
     ListEditorView& List() override { return list; }
@@ -63,6 +69,8 @@ class MemoryFormView final : public FormView {
     std::vector<ShownBox> boxes;
     std::string clipboard;
     std::vector<std::string> printed;
+    std::vector<std::pair<std::string, std::string>> saved;  // the name suggested, the text
+    std::optional<SaveFailure> saveFails;                    // what every save answers
     std::size_t page = form::Form1().activePage;  // the page shown, by its index in Form1
     LocalTime now;                                // the time a calculation is recorded with
     bool ended = false;                           // EndProcess was called

@@ -111,8 +111,22 @@ int borvanto_can_copy(int all) {
     return can ? 1 : 0;
 }
 
+void borvanto_export() {
+    Invoke([] { borvanto::handlers::ExportListValues(View()); });
+}
+
+int borvanto_can_export() {
+    bool can = false;
+    Invoke([&] { can = borvanto::handlers::CanExportListValues(View()); });
+    return can ? 1 : 0;
+}
+
+// The symbol of the browser's language, as the desktop reads its regional
+// settings: the point results are written with and the regional symbol alike.
 void borvanto_set_decimal_point(int symbol) {
-    borvanto::SetDecimalPoint(symbol > 0 && symbol < 128 ? static_cast<char>(symbol) : '.');
+    const char regional = symbol > 0 && symbol < 128 ? static_cast<char>(symbol) : '.';
+    borvanto::SetDecimalPoint(regional);
+    borvanto::SetRegionalDecimalSymbol(regional);
 }
 
 int borvanto_decimal_point() {

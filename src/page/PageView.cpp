@@ -1,6 +1,7 @@
 #include "page/PageView.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,6 +88,12 @@ std::size_t PageView::ActivePage() const {
 }
 void PageView::PrintRecord(const std::string& text) {
     page_calls::printRecord(text);
+}
+// A download cannot fail on the page's side; the browser reports its own faults.
+std::optional<SaveFailure> PageView::SaveFile(std::string_view suggestedName,
+                                              const std::string& text) {
+    page_calls::saveFile(suggestedName, text);
+    return std::nullopt;
 }
 void PageView::EndProcess() {
     page_calls::endProcess();

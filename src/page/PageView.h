@@ -34,6 +34,8 @@ class PageView final : public FormView {
     void SetClipboard(const std::string& text) override;
     std::size_t ActivePage() const override;
     void PrintRecord(const std::string& text) override;
+    std::optional<SaveFailure> SaveFile(std::string_view suggestedName,
+                                        const std::string& text) override;
     void EndProcess() override;
     ListEditorView& List() override { return list_; }
 

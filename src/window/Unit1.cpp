@@ -23,6 +23,7 @@
 #include "window/platform/PrintRecord.h"
 #include "window/platform/QtText.h"
 #include "window/platform/RecordLayout.h"
+#include "window/platform/SaveFile.h"
 
 TForm1* Form1 = nullptr;
 
@@ -118,11 +119,17 @@ class WindowView final : public borvanto::FormView {
             window_, ToQString(text),
             borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
     }
+    std::optional<borvanto::SaveFailure> SaveFile(std::string_view suggestedName,
+                                                  const std::string& text) override {
+        return borvanto::platform::SaveWithDialog(window_, QStringLiteral("Werte exportieren"),
+                                                  ToQString(suggestedName),
+                                                  QByteArray::fromStdString(text));
+    }
     void EndProcess() override { borvanto::platform::ExitProcess(0); }
     borvanto::ListEditorView& List() override { return list_; }
 
   private:
-    QWidget* window_;  // the print dialog's owner
+    QWidget* window_;  // the print and save dialogs' owner
     Controls controls_;
     ListBoxView list_;
 };
@@ -172,6 +179,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         .copyAllValues = [this] { handlers::CopyAllListValues(*view_); },
         .canCopyValue = [this] { return handlers::CanCopyListValue(*view_); },
         .canCopyAllValues = [this] { return handlers::CanCopyAllListValues(*view_); },
+        .exportValues = [this] { handlers::ExportListValues(*view_); },
+        .canExportValues = [this] { return handlers::CanExportListValues(*view_); },
         .paste =
             [this](const QString& text) { handlers::PasteOntoList(*view_, text.toStdString()); },
     });

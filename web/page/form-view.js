@@ -9,6 +9,7 @@
 import { showBox } from './boxes.js';
 import { setClipboard } from './clipboard.js';
 import { LIST_FIELD, LIST_WARNING, controlAt, ctl } from './controls.js';
+import { saveFile } from './download.js';
 import { endProcess } from './end.js';
 import { list } from './list.js';
 import { printRecord } from './record.js';
@@ -63,6 +64,7 @@ export const formView = {
   setClipboard,
   activePage: activePageControl,
   printRecord,
+  saveFile,
   listCount: list.count,
   /** @param {number} i */
   listItem: (i) => (i >= 0 && i < list.count() ? list.item(i) : ''),
