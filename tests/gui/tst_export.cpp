@@ -5,11 +5,13 @@
 // calc_reads_csv.py then opens in LibreOffice Calc.
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -286,13 +288,17 @@ class ExportTest : public QObject, guitest::FormFixture {
         bool cancelled = false;
         QTimer poll;
         poll.setInterval(10);
+        // Its Cancel button, clicked until the dialog has gone (a click while
+        // it still fills in its folder may be lost).
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr || !dialog->isVisible()) return;
-            poll.stop();
-            // Escape where the focus is, the file name, as a user presses it.
-            QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_Escape);
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (buttons == nullptr || buttons->button(QDialogButtonBox::Cancel) == nullptr) {
+                dialog->reject();
+                return;
+            }
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
             cancelled = true;
         });
         poll.start();
