@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what building, testing and running need,
 # when it is missing, plus any packages named as arguments. Safe to run again.
-#   scripts/setup.sh [--aarch64 | --windows | --web] [PACKAGE...]
+#   scripts/setup.sh [--aarch64 | --windows | --web | --libreoffice] [PACKAGE...]
 # Prints one line naming what it installs, then only errors; a failed install
 # stops with apt's error. While another apt holds the package manager's lock
 # (the automatic updates of a machine just booted), it says so and waits
@@ -74,6 +74,13 @@ if [ "${1:-}" = "--web" ]; then
     # the browser tests install their packages with npm.
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
+fi
+# LibreOffice Calc without its window, which reads the exported values back
+# as a German spreadsheet user's Calc would; about 300 MB, so only for the
+# stage that runs that check.
+if [ "${1:-}" = "--libreoffice" ]; then
+    shift
+    packages+=(libreoffice-calc-nogui locales)
 fi
 packages+=("$@")
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,13 @@
 namespace borvanto {
 
 enum class BoxIcon { Information, Stop };
+
+// A file that could not be written: its name as the user chose it, and why,
+// in the system's words.
+struct SaveFailure {
+    std::string file;
+    std::string reason;
+};
 
 class FormView {
   public:
@@ -42,6 +50,11 @@ class FormView {
     // returns, the page afterwards, so what follows the answer goes in `yes`.
     virtual void Ask(std::string_view caption, const std::string& text,
                      std::function<void(FormView&)> yes) = 0;
+    // Saves a text as a file, the name suggested: the desktop asks where with
+    // the system's save dialog, the page hands it to the browser as a
+    // download. Nothing when it was saved or the user cancelled.
+    virtual std::optional<SaveFailure> SaveFile(std::string_view suggestedName,
+                                                const std::string& text) = 0;
     // The time a calculation is recorded with; a test's view may fix it.
     virtual LocalTime Now() const { return CurrentLocalTime(); }
     // Ends the program at once with exit code 0; nothing is saved or closed.

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,11 @@ class MemoryFormView final : public FormView {
         auto run = std::exchange(onYes, nullptr);
         if (yes && run) run(*this);
     }
+    std::optional<SaveFailure> SaveFile(std::string_view suggestedName,
+                                        const std::string& text) override {
+        saved.push_back({std::string(suggestedName), text});
+        return saveFails;
+    }
     LocalTime Now() const override { return now; }
     void EndProcess() override { ended = true; }
     ListEditorView& List() override { return list; }
@@ -78,6 +84,8 @@ class MemoryFormView final : public FormView {
     PrintedPageSize pageSize{80, 60};
     std::vector<std::pair<std::string, std::string>> questions;  // caption and text
     std::function<void(FormView&)> onYes;                        // of the open question
+    std::vector<std::pair<std::string, std::string>> saved;  // the name suggested, the text
+    std::optional<SaveFailure> saveFails;                    // what every save answers
     std::size_t page = form::Form1().activePage;  // the page shown, by its index in Form1
     LocalTime now;                                // the time a calculation is recorded with
     bool ended = false;                           // EndProcess was called

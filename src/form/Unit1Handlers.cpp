@@ -19,6 +19,8 @@
 #include "form/NumberFields.h"
 #include "form/PageFields.h"
 #include "form/PrintedRecord.h"
+#include "form/ValuesCsv.h"
+#include "numbers/DecimalPoint.h"
 
 namespace borvanto::handlers {
 
@@ -102,6 +104,8 @@ void ShowInvalidValue(FormView& form, CalculationRecord& record, const std::stri
     record.message = InvalidValueMessage(designation);
     form.ShowBox(kInvalidValueCaption, *record.message, BoxIcon::Stop);
 }
+
+const char* const kExportCaption = "Werte exportieren";
 
 const char* const kAboutCaption = "Über Qarvel BorVanto...";
 // clang-format off
@@ -252,6 +256,24 @@ void CopyListValue(FormView& form) {
 
 void CopyAllListValues(FormView& form) {
     if (CanCopyAllListValues(form)) form.SetClipboard(AllItemsText(form.List()));
+}
+
+void ExportListValues(FormView& form) {
+    if (!CanExportListValues(form)) return;
+    const ListEditorView& list = form.List();
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));
+    if (auto failed = form.SaveFile(kValuesCsvName, ValuesCsv(items, RegionalDecimalSymbol()))) {
+        form.ShowBox(kExportCaption,
+                     "Die Datei „" + failed->file + "“ konnte nicht geschrieben werden:\n" +
+                         failed->reason + "\n\nDie Werte stehen weiter in der Liste.",
+                     BoxIcon::Stop);
+    }
+}
+
+bool CanExportListValues(FormView& form) {
+    return form.List().Count() > 0;
 }
 
 bool CanCopyListValue(FormView& form) {

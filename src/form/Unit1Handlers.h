@@ -69,6 +69,11 @@ void CopyListValue(FormView& form);
 void CopyAllListValues(FormView& form);
 bool CanCopyListValue(FormView& form);
 bool CanCopyAllListValues(FormView& form);
+// "Werte exportieren…": every value into a CSV file of the regional
+// settings' convention (ValuesCsv.h); a file that cannot be written is said
+// in a box, and the list stays as it is. Off while the list is empty.
+void ExportListValues(FormView& form);
+bool CanExportListValues(FormView& form);
 
 // The list editor's unit-level state (Editing, EditIndex, and the last column
 // paste while Ctrl+Z can take it back); tests start from a known state

@@ -112,6 +112,18 @@ int borvanto_can_copy(int all) {
     return can ? 1 : 0;
 }
 
+void borvanto_export() {
+    Invoke([] { borvanto::handlers::ExportListValues(View()); });
+}
+
+int borvanto_can_export() {
+    bool can = false;
+    Invoke([&] { can = borvanto::handlers::CanExportListValues(View()); });
+    return can ? 1 : 0;
+}
+
+// The symbol of the browser's language, as the desktop reads its regional
+// settings: the point results are written with and the regional symbol alike.
 void borvanto_set_decimal_point(int symbol) {
     borvanto::TakeRegionalDecimalSymbol(symbol > 0 && symbol < 128 ? static_cast<char>(symbol)
                                                                    : '.');

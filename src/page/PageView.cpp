@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -134,6 +135,12 @@ void PageView::Ask(std::string_view caption, const std::string& text,
 void PageView::Answer(bool yes) {
     auto run = std::exchange(onYes_, nullptr);
     if (yes && run) run(*this);
+}
+// A download cannot fail on the page's side; the browser reports its own faults.
+std::optional<SaveFailure> PageView::SaveFile(std::string_view suggestedName,
+                                              const std::string& text) {
+    page_calls::saveFile(suggestedName, text);
+    return std::nullopt;
 }
 void PageView::EndProcess() {
     page_calls::endProcess();

@@ -49,6 +49,8 @@ class PageView final : public FormView {
     // The page's answer to the open question, which arrives after Ask has
     // returned; the answer to no question does nothing.
     void Answer(bool yes);
+    std::optional<SaveFailure> SaveFile(std::string_view suggestedName,
+                                        const std::string& text) override;
     void EndProcess() override;
     ListEditorView& List() override { return list_; }
 

@@ -30,6 +30,7 @@
 #include "window/platform/PrintRecord.h"
 #include "window/platform/QtText.h"
 #include "window/platform/RecordLayout.h"
+#include "window/platform/SaveFile.h"
 #include "window/platform/UndoKey.h"
 
 TForm1* Form1 = nullptr;
@@ -142,19 +143,13 @@ class WindowView final : public borvanto::FormView {
             window_, ToQString(text),
             borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
     }
-    borvanto::PrintedPageSize RecordPageSize() const override {
-        return borvanto::platform::DefaultRecordPageSize(
-            borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
-    }
-    void Ask(std::string_view caption, const std::string& text,
-             std::function<void(borvanto::FormView&)> yes) override {
-        if (borvanto::platform::AskYesNo(window_, ToQString(caption), ToQString(text))) yes(*this);
+    QWidget* window_;  // the owner of the print and save dialogs and the question
     }
     void EndProcess() override { borvanto::platform::ExitProcess(0); }
     borvanto::ListEditorView& List() override { return list_; }
 
   private:
-    QWidget* window_;  // the owner of the print dialog and the question
+    QWidget* window_;  // the owner of the print and save dialogs and the question
     Controls controls_;
     ListBoxView list_;
 };
@@ -210,6 +205,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         .copyAllValues = [this] { handlers::CopyAllListValues(*view_); },
         .canCopyValue = [this] { return handlers::CanCopyListValue(*view_); },
         .canCopyAllValues = [this] { return handlers::CanCopyAllListValues(*view_); },
+        .exportValues = [this] { handlers::ExportListValues(*view_); },
+        .canExportValues = [this] { return handlers::CanExportListValues(*view_); },
         .paste =
             [this](const QString& text) {
                 const borvanto::platform::BusyCue busy;

@@ -470,7 +470,7 @@ class ListTest : public QObject, guitest::FormFixture {
         QVERIFY2(menu != nullptr, "no context menu");
         auto* paste = menu->findChild<QAction*>("paste");
         QVERIFY2(paste != nullptr, "no command paste");
-        QCOMPARE(paste->text(), QString("Einfügen"));
+        QCOMPARE(paste->text(), QString("&Einfügen"));
         QCOMPARE(paste->isEnabled(), enabled);
         menu->close();
     }

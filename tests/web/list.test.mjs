@@ -54,7 +54,7 @@ const ONTO_LIST = {
   },
   menuByMouse: async (p) => {
     await p.click('#ListBox1', { button: 'right' });
-    await p.click('.contextmenu:not([hidden]) [role=menuitem]:nth-child(3)');
+    await p.click('.contextmenu:not([hidden]) [role=menuitem]:nth-child(4)');
   },
   menuByKeys: async (p) => {
     await focus(p, 'ListBox1');
@@ -189,7 +189,8 @@ inEachBrowser('the list', (ctx) => {
       await press(p, 'F10', { shift: true });
       const menu = await p.$$eval('.contextmenu:not([hidden]) [role=menuitem]', (ms) =>
         ms.map((m) => `${m.textContent}:${m.getAttribute('aria-disabled')}`));
-      assert.deepEqual(menu, ['Wert kopieren:true', 'Alle Werte kopieren:false', 'Einfügen:false'], 'the menu, with nothing selected');
+      assert.deepEqual(menu, ['Wert kopieren:true', 'Alle Werte kopieren:false', 'Werte exportieren…:false', 'Einfügen:false'],
+        'the menu, with nothing selected');
       await press(p, 'ArrowDown');
       await press(p, 'Enter');
       assert.equal(await activeId(p), 'ListBox1', 'the focus is back on the list');

@@ -9,6 +9,7 @@
 import { askBox, showBox } from './boxes.js';
 import { setClipboard } from './clipboard.js';
 import { LIST_FIELD, LIST_WARNING, controlAt, ctl } from './controls.js';
+import { saveFile } from './download.js';
 import { endProcess } from './end.js';
 import { list } from './list.js';
 import { core } from './module-calls.js';
@@ -69,6 +70,7 @@ export const formView = {
    * @param {string} text
    */
   ask: (caption, text) => askBox(caption, text, (yes) => core.answer(yes)),
+  saveFile,
   listCount: list.count,
   /** @param {number} i */
   listItem: (i) => (i >= 0 && i < list.count() ? list.item(i) : ''),

@@ -1,9 +1,10 @@
 // @ts-check
-// The list's context menu, "Wert kopieren", "Alle Werte kopieren" and
-// "Einfügen": made on first use, the copies enabled as the module says it can
-// copy, and opened at the mouse or, from the keyboard, under the selected
-// value. A menu of its own rather than the browser's, because the copy and
-// the paste go through the module.
+// The list's context menu, "Wert kopieren", "Alle Werte kopieren", "Werte
+// exportieren…" and "Einfügen": made on first use, the copies and the export
+// enabled as the module says it can, and opened at the mouse or, from the
+// keyboard, under the selected value. Each entry's access key is underlined
+// and runs it, the desktop's letters. A menu of its own rather than the
+// browser's, because the copy, the export and the paste go through the module.
 
 import { LIST, ctl } from './controls.js';
 import { doc, make } from './dom.js';
@@ -22,15 +23,20 @@ export const contextMenuOpen = () => !!contextMenu && !contextMenu.hidden;
 export function openContextMenu(at) {
   if (!contextMenu) {
     const menu = make('div', { class: 'popup contextmenu', role: 'menu', 'aria-label': 'Messwerte', hidden: '' });
-    // [text, what it does]: a copy of one value ('0') or all ('1', core.copy's
-    // all), or the clipboard pasted as a column.
-    const entries = [
-      ['Wert kopieren', '0'],
-      ['Alle Werte kopieren', '1'],
-      ['Einfügen', 'paste'],
-    ].map(([text, action]) => {
-      const item = make('div', { class: 'menuentry', role: 'menuitem', tabindex: '-1' }, text);
+    // [text, its access key, what it does]: a copy of one value ('0') or all
+    // ('1', core.copy's all), the values saved as a file, or the clipboard
+    // pasted as a column.
+    const entries = /** @type {const} */ ([
+      ['Wert kopieren', 'W', '0'],
+      ['Alle Werte kopieren', 'A', '1'],
+      ['Werte exportieren…', 'x', 'export'],
+      ['Einfügen', 'E', 'paste'],
+    ]).map(([text, key, action]) => {
+      const item = make('div', { class: 'menuentry', role: 'menuitem', tabindex: '-1', 'aria-keyshortcuts': key.toUpperCase() });
+      const at = text.indexOf(key);
+      item.append(text.slice(0, at), make('u', null, key), text.slice(at + 1));
       item.dataset.action = action;
+      item.dataset.key = key.toLowerCase();
       return item;
     });
     menu.append(...entries);
@@ -39,6 +45,7 @@ export function openContextMenu(at) {
       if (item.getAttribute('aria-disabled') === 'true') return;
       closeContextMenu(true);
       if (item.dataset.action === 'paste') pasteOntoListFromClipboard();
+      else if (item.dataset.action === 'export') core.exportValues();
       else core.copy(item.dataset.action === '1');
     };
     /** @param {EventTarget | null} target */
@@ -65,6 +72,11 @@ export function openContextMenu(at) {
       } else if (e.key === 'Escape' || e.key === 'Tab' || e.key === 'ContextMenu') {
         e.preventDefault();
         closeContextMenu(true);
+      } else if (e.key.length === 1 && !e.ctrlKey && !e.metaKey && !e.altKey) {
+        // An access key runs its entry; one that is off does nothing, and the menu stays.
+        e.preventDefault();
+        const item = entries.find((x) => x.dataset.key === e.key.toLowerCase());
+        if (item) run(item);
       }
     });
     on(menu, 'focusout', (e) => {
@@ -75,7 +87,8 @@ export function openContextMenu(at) {
   }
   const menu = contextMenu;
   /** @type {HTMLElement[]} */ ([...menu.children]).forEach((item) => {
-    const can = item.dataset.action === 'paste' || core.canCopy(item.dataset.action === '1');
+    const action = item.dataset.action;
+    const can = action === 'paste' || (action === 'export' ? core.canExport() : core.canCopy(action === '1'));
     item.setAttribute('aria-disabled', can ? 'false' : 'true');
   });
   if (!at) {

@@ -187,6 +187,8 @@ export const core = {
   copy: (all) => call('borvanto_copy', [all]),
   /** @param {boolean} all */
   canCopy: (all) => call('borvanto_can_copy', [all]),
+  exportValues: () => call('borvanto_export', []),
+  canExport: () => call('borvanto_can_export', []),
   /** @param {number} code */
   setDecimalPoint: (code) => call('borvanto_set_decimal_point', [code]),
   // What a field inserts of a pasted or dropped text, keeping `kept` code

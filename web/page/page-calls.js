@@ -29,6 +29,8 @@ export const FORM_VIEW = /** @type {const} */ ({
   printRecord: { args: ['text'], result: 'none' },
   // A question with Ja and Nein: caption and text; the page answers with borvanto_answer.
   ask: { args: ['text', 'text'], result: 'none' },
+  // A file to save: the name suggested, then its text.
+  saveFile: { args: ['text', 'text'], result: 'none' },
   endProcess: { args: [], result: 'none' },
   // The list editor: the list of measured values, its field and its warning.
   listCount: { args: [], result: 'int' },
@@ -65,6 +67,9 @@ export const MODULE = /** @type {const} */ ({
   // Whether all values, or the selected one.
   borvanto_copy: { args: ['bool'], result: 'none' },
   borvanto_can_copy: { args: ['bool'], result: 'bool' },
+  // "Werte exportieren…", and whether the list has values to export.
+  borvanto_export: { args: [], result: 'none' },
+  borvanto_can_export: { args: [], result: 'bool' },
   borvanto_set_decimal_point: { args: ['int'], result: 'none' },
   borvanto_decimal_point: { args: [], result: 'int' },
   // Whether the module took the text; else the field inserts borvanto_pasted_text.

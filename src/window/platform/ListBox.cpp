@@ -220,10 +220,13 @@ void ListBox::contextMenuEvent(QContextMenuEvent* event) {
         if (enabled) Application::Invoke([&] { on = enabled(); });
         action->setEnabled(on);
     };
-    add("Wert kopieren", "copyValue", actions_.copyValue, actions_.canCopyValue);
-    add("Alle Werte kopieren", "copyAllValues", actions_.copyAllValues, actions_.canCopyAllValues);
+    // The access keys are the page's too (list-context-menu.js): letters on
+    // every keyboard layout, none taken twice.
+    add("&Wert kopieren", "copyValue", actions_.copyValue, actions_.canCopyValue);
+    add("&Alle Werte kopieren", "copyAllValues", actions_.copyAllValues, actions_.canCopyAllValues);
+    add("Werte e&xportieren…", "exportValues", actions_.exportValues, actions_.canExportValues);
     add(
-        "Einfügen", "paste", [this] { Paste(); }, [] { return !ClipboardText().isEmpty(); });
+        "&Einfügen", "paste", [this] { Paste(); }, [] { return !ClipboardText().isEmpty(); });
     menu->popup(event->globalPos());
     event->accept();
 }

@@ -63,7 +63,8 @@ class ListBox : public QTableView {
     // What the list's keys, mouse and context menu ask of the program: Delete
     // removes the selected item; Enter or a double-click on an item opens it
     // for editing; "Wert kopieren" (also Ctrl+C) and "Alle Werte kopieren"
-    // copy, each enabled while it has something to copy; "Einfügen" (also
+    // copy and "Werte exportieren…" saves, each enabled while it has
+    // something to copy or save; "Einfügen" (also
     // Ctrl+V and Shift+Insert) pastes the clipboard's text, enabled while it
     // holds one; Ctrl+Z undoes. The actions run as event handlers
     // (Application::Invoke).
@@ -74,6 +75,8 @@ class ListBox : public QTableView {
         std::function<void()> copyAllValues;
         std::function<bool()> canCopyValue;
         std::function<bool()> canCopyAllValues;
+        std::function<void()> exportValues;
+        std::function<bool()> canExportValues;
         std::function<void(const QString&)> paste;
         std::function<void()> undo;
     };
@@ -84,7 +87,8 @@ class ListBox : public QTableView {
     // table view would move between columns), also when the list has just
     // taken the focus and its first item is current but not selected.
     void keyPressEvent(QKeyEvent* event) override;
-    // "Wert kopieren", "Alle Werte kopieren" and "Einfügen".
+    // "Wert kopieren", "Alle Werte kopieren", "Werte exportieren…" and
+    // "Einfügen", each with its access key.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
