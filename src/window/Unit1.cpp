@@ -143,7 +143,19 @@ class WindowView final : public borvanto::FormView {
             window_, ToQString(text),
             borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
     }
-    QWidget* window_;  // the owner of the print and save dialogs and the question
+    borvanto::PrintedPageSize RecordPageSize() const override {
+        return borvanto::platform::DefaultRecordPageSize(
+            borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
+    }
+    void Ask(std::string_view caption, const std::string& text,
+             std::function<void(borvanto::FormView&)> yes) override {
+        if (borvanto::platform::AskYesNo(window_, ToQString(caption), ToQString(text))) yes(*this);
+    }
+    std::optional<borvanto::SaveFailure> SaveFile(std::string_view suggestedName,
+                                                  const std::string& text) override {
+        return borvanto::platform::SaveWithDialog(window_, QStringLiteral("Werte exportieren"),
+                                                  ToQString(suggestedName),
+                                                  QByteArray::fromStdString(text));
     }
     void EndProcess() override { borvanto::platform::ExitProcess(0); }
     borvanto::ListEditorView& List() override { return list_; }
