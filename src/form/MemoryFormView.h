@@ -84,8 +84,8 @@ class MemoryFormView final : public FormView {
     PrintedPageSize pageSize{80, 60};
     std::vector<std::pair<std::string, std::string>> questions;  // caption and text
     std::function<void(FormView&)> onYes;                        // of the open question
-    std::vector<std::pair<std::string, std::string>> saved;  // the name suggested, the text
-    std::optional<SaveFailure> saveFails;                    // what every save answers
+    std::vector<std::pair<std::string, std::string>> saved;      // the name suggested, the text
+    std::optional<SaveFailure> saveFails;                        // what every save answers
     std::size_t page = form::Form1().activePage;  // the page shown, by its index in Form1
     LocalTime now;                                // the time a calculation is recorded with
     bool ended = false;                           // EndProcess was called
