@@ -29,6 +29,7 @@
 #include "window/platform/FrameOnTop.h"
 #include "window/platform/KeyPress.h"
 #include "window/platform/ListBox.h"
+#include "window/platform/PrimarySelection.h"
 #include "window/platform/QtText.h"
 
 namespace borvanto::platform {
@@ -129,6 +130,7 @@ class Loader {
                 auto* edit = new QLineEdit(ToQString(c.text), parent);
                 // No length limit: a pasted text reaches the validity test whole.
                 edit->setMaxLength(std::numeric_limits<int>::max());
+                KeepSelectionAsPrimary(edit);
                 w = edit;
                 break;
             }
@@ -195,6 +197,7 @@ class Loader {
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
         SelectBlankWords(memo);
+        KeepSelectionAsPrimary(memo);
         KeepFrameOnTop(memo);
         return memo;
     }
