@@ -16,6 +16,8 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth locales
+    # xclip reads the primary selection back as another program gets it.
+    xclip
     # The C library's messages in German, for the system's reason in the
     # programs' German error lines.
     libc-l10n
