@@ -11,6 +11,7 @@ import { setClipboard } from './clipboard.js';
 import { LIST_FIELD, LIST_WARNING, controlAt, ctl } from './controls.js';
 import { endProcess } from './end.js';
 import { list } from './list.js';
+import { selectWholeField } from './primary-selection.js';
 import { printRecord } from './record.js';
 import { activePageControl } from './tabs.js';
 
@@ -90,7 +91,7 @@ export const formView = {
   },
   selectField() {
     const e = textControl(LIST_FIELD);
-    if (e) e.select();
+    if (e) selectWholeField(e);
   },
   /** @param {boolean} show */
   showWarning(show) {
