@@ -33,17 +33,20 @@ process.on('exit', () => {
 // Headless, with a fresh profile, nothing reaching out to the network, and the
 // browser's language set the way a user sets it. With clipboardRead, Chromium
 // lets pages read the clipboard, as a user allows it when Chromium asks;
-// Firefox lets a page read what it copied itself without asking.
-export async function launch(name, { lang = 'de-DE', clipboardRead = false } = {}) {
+// Firefox lets a page read what it copied itself without asking. With
+// display (":N"), a window on that X display instead, with the system's
+// clipboard and primary selection (headless, each keeps its own).
+export async function launch(name, { lang = 'de-DE', clipboardRead = false, display = null } = {}) {
   if (name === 'webkit') return launchWebKit({ lang });
   if (!existsSync(EXECUTABLES[name])) throw new Error(`${EXECUTABLES[name]} is not installed`);
   const profile = tempDir(`borvanto-${name}-`);
+  const onScreen = display ? { headless: false, env: { ...process.env, DISPLAY: display } } : { headless: true };
   if (name === 'firefox') {
     return puppeteer.launch({
       browser: 'firefox',
       protocol: 'webDriverBiDi',
       executablePath: EXECUTABLES.firefox,
-      headless: true,
+      ...onScreen,
       userDataDir: profile,
       extraPrefsFirefox: {
         'intl.accept_languages': lang,
@@ -57,7 +60,7 @@ export async function launch(name, { lang = 'de-DE', clipboardRead = false } = {
   }
   const browser = await puppeteer.launch({
     executablePath: EXECUTABLES.chromium,
-    headless: true,
+    ...onScreen,
     userDataDir: profile,
     // --lang alone leaves navigator.languages at en-US in headless mode.
     args: [
