@@ -281,6 +281,13 @@ class TextsTest : public QObject, guitest::FormFixture {
                                {QEvent::MouseButtonRelease, at}});
             return form_->Edit11;
         }
+        if (source == "list item edited in place") {
+            clickRow(1);
+            QTest::keyClick(list, Qt::Key_Return);
+            QTest::keyClicks(form_->Edit11, "3.5");
+            QTest::keyClick(form_->Edit11, Qt::Key_Return);
+            return list;
+        }
         if (source == "refused line of a pasted column") {
             QGuiApplication::clipboard()->setText("1.5\n0,5\n2\n");
             form_->Edit11->setFocus();
@@ -541,6 +548,7 @@ class TextsTest : public QObject, guitest::FormFixture {
             {"list item chosen with Home", "1.25"},
             {"list item opened with Enter", "2.5"},
             {"list item opened by double-click", "1.25"},
+            {"list item edited in place", "3.5"},
             {"refused line of a pasted column", "0,5"},
         };
         for (const auto& [source, text] : selections) {
