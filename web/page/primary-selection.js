@@ -7,7 +7,7 @@
 // key or click. Where the page selects by itself, it selects in those ways,
 // so that the primary selection holds exactly what is shown selected.
 
-import { app, doc, make } from './dom.js';
+import { doc, make } from './dom.js';
 
 // A focused field's whole text selected as its select-all command does; an
 // unfocused field's as select() does, for when it takes the focus.
@@ -39,7 +39,7 @@ export function selectAsText(text) {
       position: 'fixed', left: '0', top: '0', width: '1px', height: '1px', overflow: 'hidden',
       opacity: '0', whiteSpace: 'pre', pointerEvents: 'none', userSelect: 'text', webkitUserSelect: 'text',
     });
-    app.append(mirror);
+    doc.body.append(mirror);
   }
   mirror.textContent = text;
   const t = /** @type {Text} */ (mirror.firstChild);
