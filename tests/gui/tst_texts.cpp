@@ -173,8 +173,7 @@ class TextsTest : public QObject, guitest::FormFixture {
         return QString::fromUtf8(reader.readAllStandardOutput());
     }
 
-    // The list page with three values in its list, the result box holding
-    // their mean and deviation.
+    // The list page with the values entered into its list, one by one.
     void FillList(const QStringList& values) {
         ShowPage("TabSheet2");
         for (const QString& v : values) {
