@@ -16,5 +16,6 @@ if [ ! -s "$number" ]; then
     echo "under-xvfb: Xvfb did not start" >&2
     exit 1
 fi
-export DISPLAY=":$(cat "$number")"
+DISPLAY=":$(cat "$number")"
+export DISPLAY
 "$@"
