@@ -202,6 +202,12 @@ class TextsTest : public QObject, guitest::FormFixture {
             QPlainTextEdit* memo = calculated("Button1");
             QWidget* viewport = memo->viewport();
             const QPoint at = PointAt(memo, word, offset, false);
+            // The window system gives a click outside the box to another control.
+            if (!viewport->rect().contains(at)) {
+                QTest::qFail(qPrintable(word + " is not in sight in the box (the faces?)"),
+                             __FILE__, __LINE__);
+                return memo;
+            }
             SystemMouse(viewport, {{QEvent::MouseButtonPress, at},
                                    {QEvent::MouseButtonRelease, at},
                                    {QEvent::MouseButtonPress, at}});
