@@ -294,7 +294,9 @@ class TextsTest : public QObject, guitest::FormFixture {
             return list;
         }
         if (source == "refused line of a pasted column") {
-            QGuiApplication::clipboard()->setText("1.5\n0,5\n2\n");
+            // A sheet's "n.b." (not determined) is no number with either
+            // decimal symbol.
+            QGuiApplication::clipboard()->setText("1.5\nn.b.\n2\n");
             form_->Edit11->setFocus();
             QTest::keyClick(form_->Edit11, Qt::Key_V, Qt::ControlModifier);
             return form_->Edit11;
@@ -554,7 +556,7 @@ class TextsTest : public QObject, guitest::FormFixture {
             {"list item opened with Enter", "2.5"},
             {"list item opened by double-click", "1.25"},
             {"list item edited in place", "3.5"},
-            {"refused line of a pasted column", "0,5"},
+            {"refused line of a pasted column", "n.b."},
         };
         for (const auto& [source, text] : selections) {
             for (const char* flavour : {"clipboard", "primary"}) {

@@ -131,8 +131,9 @@ const ROUTES = [
   ['refused line of a pasted column', async (p) => {
     await addValues(p, []);
     await p.click('#Edit11');
-    await paste(p, '1.5\n0,5\n2\n');
-  }, '0,5', 'Edit11'],
+    // A sheet's "n.b." (not determined) is no number with either decimal symbol.
+    await paste(p, '1.5\nn.b.\n2\n');
+  }, 'n.b.', 'Edit11'],
 ];
 
 // [copy command, its entry in the list's menu, what it copies]; the primary
