@@ -583,8 +583,9 @@ class TextsTest : public QObject, guitest::FormFixture {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (flavour == "primary") {
             if (!clipboard->supportsSelection()) {
-                QSKIP(qPrintable("no primary selection on the " + QGuiApplication::platformName() +
-                                 " platform; CTest runs this test under Xvfb (xcb) for it"));
+                QSKIP(
+                    qPrintable("no primary selection on the " + QGuiApplication::platformName() +
+                               " platform; on Linux CTest runs this test again under Xvfb (xcb)"));
             }
             // Another program's selection, which the route must replace.
             clipboard->setText("vorher", QClipboard::Selection);
