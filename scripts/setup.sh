@@ -19,6 +19,8 @@ packages=(
     # The window manager on Xvfb for the list's benchmarks on a real X server
     # (bench/startup/bench-list.sh).
     openbox
+    # xclip reads the primary selection back as another program gets it.
+    xclip
     # The C library's messages in German, for the system's reason in the
     # programs' German error lines.
     libc-l10n

@@ -70,7 +70,11 @@ bool FormFixture::OpenForm(bool active) {
     borvanto::handlers::ListState() = {};
     form_ = std::make_unique<TForm1>();
     form_->show();
-    if (!active) return QTest::qWaitForWindowExposed(form_.get());
+    // On an X server without a window manager, a window is made active by
+    // asking the server, and only once it is mapped.
+    if (!QTest::qWaitForWindowExposed(form_.get())) return false;
+    if (!active) return true;
+    form_->activateWindow();
     QApplication::setActiveWindow(form_.get());
     return QTest::qWaitForWindowActive(form_.get());
 }

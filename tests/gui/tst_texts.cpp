@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextBlock>
 
 #include "GuiTest.h"
@@ -129,6 +131,187 @@ class TextsTest : public QObject, guitest::FormFixture {
             return {x, left.center().y()};
         }
         qFatal("no line holds %s", qPrintable(word));
+    }
+
+    // Left-button input as the window system delivers it, through the
+    // window, a few milliseconds apart: Qt itself makes a double-click of
+    // two quick presses, as from a real mouse.
+    struct MouseStep {
+        QEvent::Type type;
+        QPoint at;  // in the target's coordinates
+    };
+    void SystemMouse(QWidget* target, std::initializer_list<MouseStep> steps) {
+        QWindow* window = target->window()->windowHandle();
+        for (const MouseStep& step : steps) {
+            const QPoint at = target->mapTo(target->window(), step.at);
+            if (step.type == QEvent::MouseButtonPress) held_ = Qt::LeftButton;
+            if (step.type == QEvent::MouseButtonRelease) held_ = Qt::NoButton;
+            QTest::lastMouseTimestamp += 20;
+            qt_handleMouseEvent(window, at, window->mapToGlobal(at), held_,
+                                step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                                step.type, {}, QTest::lastMouseTimestamp);
+            QApplication::processEvents();
+        }
+        // The next gesture starts afresh, not as a double-click.
+        if (held_ == Qt::NoButton) QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    }
+    Qt::MouseButtons held_ = Qt::NoButton;
+
+    // The primary selection as another program gets it from the X server,
+    // through xclip; the event loop runs meanwhile, so that this program
+    // can answer the request.
+    static QString PrimaryAsOthersSeeIt() {
+        const QString xclip = QStandardPaths::findExecutable("xclip");
+        if (xclip.isEmpty()) qFatal("xclip is not installed (scripts/setup.sh installs it)");
+        QProcess reader;
+        reader.start(xclip, {"-o", "-selection", "primary"});
+        if (!QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 10000)) {
+            reader.kill();
+            reader.waitForFinished();
+            return "(xclip got no answer)";
+        }
+        return QString::fromUtf8(reader.readAllStandardOutput());
+    }
+
+    // The list page with the values entered into its list, one by one.
+    void FillList(const QStringList& values) {
+        ShowPage("TabSheet2");
+        for (const QString& v : values) {
+            guitest::Type(form_->Edit11, v);
+            QTest::keyClick(form_->Edit11, Qt::Key_Return);
+        }
+    }
+
+    QPoint RowCenter(int row) const {
+        auto* list = Get<borvanto::platform::ListBox>("ListBox1");
+        return list->visualRect(list->model()->index(row, 0)).center();
+    }
+
+    // Does what a row of clipboardRoutes names and returns the control that
+    // then holds the selection, or null after a copy command.
+    QWidget* SelectOrCopy(const QString& source) {
+        const auto calculated = [this](const QString& button) {
+            const Page page = PageOf(button);
+            ShowPage(page.sheet);
+            QString invalid;
+            Calculate(page, &invalid);
+            if (!invalid.isEmpty()) qFatal("%s", qPrintable(invalid));
+            return Get<QPlainTextEdit>(page.memo);
+        };
+        const auto doubleClick = [&](const QString& word, int offset, const QString& toWord) {
+            QPlainTextEdit* memo = calculated("Button1");
+            QWidget* viewport = memo->viewport();
+            const QPoint at = PointAt(memo, word, offset, false);
+            // The window system gives a click outside the box to another control.
+            if (!viewport->rect().contains(at)) {
+                QTest::qFail(qPrintable(word + " is not in sight in the box (the faces?)"),
+                             __FILE__, __LINE__);
+                return memo;
+            }
+            SystemMouse(viewport, {{QEvent::MouseButtonPress, at},
+                                   {QEvent::MouseButtonRelease, at},
+                                   {QEvent::MouseButtonPress, at}});
+            QPoint end = at;
+            if (!toWord.isEmpty()) {
+                end = PointAt(memo, toWord, 1, false);
+                SystemMouse(viewport,
+                            {{QEvent::MouseMove, (at + end) / 2}, {QEvent::MouseMove, end}});
+            }
+            SystemMouse(viewport, {{QEvent::MouseButtonRelease, end}});
+            return memo;
+        };
+        auto* rows = Get<borvanto::platform::ListBox>("ListBox1")->viewport();
+        const auto clickRow = [&](int row) {
+            SystemMouse(rows, {{QEvent::MouseButtonPress, RowCenter(row)},
+                               {QEvent::MouseButtonRelease, RowCenter(row)}});
+        };
+        const auto fieldWith = [this](const QString& name, const QString& text) {
+            auto* field = Get<QLineEdit>(name);
+            ShowPage(SheetOf(field));
+            guitest::Type(field, text);
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(2, field->height() / 2));
+            return field;
+        };
+        auto* list = Get<borvanto::platform::ListBox>("ListBox1");
+        const QStringList values{"1.25", "2.5", "0.0160377"};
+
+        if (source == "double-click") return doubleClick("0.0160377", 0, "");
+        if (source == "double-click on a volume") return doubleClick("8.02ml", 2, "");
+        if (source == "double-click, dragged on by words") {
+            return doubleClick("8.02ml", 1, "14.15ml");
+        }
+        if (source == "select-all keys, result box") {
+            FillList({"1.25", "2.5"});
+            QPlainTextEdit* memo = calculated("Button5");
+            memo->setFocus();
+            QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+            return memo;
+        }
+        if (source == "select-all menu, result box") {
+            FillList({"1.25", "2.5"});
+            QPlainTextEdit* memo = calculated("Button5");
+            MenuCommand(memo, "select-all");
+            return memo;
+        }
+        if (source == "select-all keys, field") {
+            QLineEdit* field = fieldWith("Edit9", "NaOH");
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            return field;
+        }
+        if (source == "select-all menu, field") {
+            QLineEdit* field = fieldWith("Edit20", "0.0173");
+            MenuCommand(field, QLineEdit::tr("Select All"));
+            return field;
+        }
+        FillList(values);
+        if (source == "list item clicked") {
+            clickRow(2);
+            return list;
+        }
+        if (source == "list item chosen with Home") {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Home);
+            return list;
+        }
+        if (source == "list item opened with Enter") {
+            clickRow(1);
+            QTest::keyClick(list, Qt::Key_Return);
+            return form_->Edit11;
+        }
+        if (source == "list item opened by double-click") {
+            const QPoint at = RowCenter(0);
+            SystemMouse(rows, {{QEvent::MouseButtonPress, at},
+                               {QEvent::MouseButtonRelease, at},
+                               {QEvent::MouseButtonPress, at},
+                               {QEvent::MouseButtonRelease, at}});
+            return form_->Edit11;
+        }
+        if (source == "list item edited in place") {
+            clickRow(1);
+            QTest::keyClick(list, Qt::Key_Return);
+            QTest::keyClicks(form_->Edit11, "3.5");
+            QTest::keyClick(form_->Edit11, Qt::Key_Return);
+            return list;
+        }
+        if (source == "refused line of a pasted column") {
+            // A sheet's "n.b." (not determined) is no number with either
+            // decimal symbol.
+            QGuiApplication::clipboard()->setText("1.5\nn.b.\n2\n");
+            form_->Edit11->setFocus();
+            QTest::keyClick(form_->Edit11, Qt::Key_V, Qt::ControlModifier);
+            return form_->Edit11;
+        }
+        if (source == "Wert kopieren") {
+            clickRow(1);
+            MenuCommand(list, "copyValue");
+            return nullptr;
+        }
+        if (source == "Alle Werte kopieren") {
+            clickRow(1);
+            MenuCommand(list, "copyAllValues");
+            return nullptr;
+        }
+        qFatal("no way to select %s", qPrintable(source));
     }
 
   private slots:
@@ -347,6 +530,78 @@ class TextsTest : public QObject, guitest::FormFixture {
         QGuiApplication::clipboard()->clear();
         MenuCommand(memo, "edit-copy");
         QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+    }
+
+    // Whatever is selected, by the user or by the program, is what Ctrl+C
+    // copies and what the primary selection holds (where the system has
+    // one, X11: a middle-click into another program pastes it); the copy
+    // commands fill the clipboard and leave the primary selection to what
+    // is selected. The primary rows need a real X server (xcb): CTest runs
+    // this test once more under Xvfb for them.
+    void clipboardRoutes_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("flavour");  // clipboard (after Ctrl+C) or primary
+        QTest::addColumn<QString>("expected");
+        const QString deviation = "Mittelwert: 1.875\nStandardabweichung: 0.883883476483184";
+        const QList<QPair<QString, QString>> selections{
+            {"double-click", "0.0160377"},
+            {"double-click on a volume", "8.02ml"},
+            {"double-click, dragged on by words", "8.02ml und 14.15ml"},
+            {"select-all keys, result box", deviation},
+            {"select-all menu, result box", deviation},
+            {"select-all keys, field", "NaOH"},
+            {"select-all menu, field", "0.0173"},
+            {"list item clicked", "0.0160377"},
+            {"list item chosen with Home", "1.25"},
+            {"list item opened with Enter", "2.5"},
+            {"list item opened by double-click", "1.25"},
+            {"list item edited in place", "3.5"},
+            {"refused line of a pasted column", "n.b."},
+        };
+        for (const auto& [source, text] : selections) {
+            for (const char* flavour : {"clipboard", "primary"}) {
+                QTest::addRow("%s, %s", qPrintable(source), flavour) << source << flavour << text;
+            }
+        }
+        QTest::newRow("Wert kopieren, clipboard") << "Wert kopieren"
+                                                  << "clipboard"
+                                                  << "2.5";
+        QTest::newRow("Wert kopieren, primary") << "Wert kopieren"
+                                                << "primary"
+                                                << "2.5";
+        QTest::newRow("Alle Werte kopieren, clipboard") << "Alle Werte kopieren"
+                                                        << "clipboard"
+                                                        << "1.25\n2.5\n0.0160377\n";
+        QTest::newRow("Alle Werte kopieren, primary: the selected value") << "Alle Werte kopieren"
+                                                                          << "primary"
+                                                                          << "2.5";
+    }
+    void clipboardRoutes() {
+        QFETCH(QString, source);
+        QFETCH(QString, flavour);
+        QFETCH(QString, expected);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (flavour == "primary") {
+            if (!clipboard->supportsSelection()) {
+                QSKIP(
+                    qPrintable("no primary selection on the " + QGuiApplication::platformName() +
+                               " platform; on Linux CTest runs this test again under Xvfb (xcb)"));
+            }
+            // Another program's selection, which the route must replace.
+            clipboard->setText("vorher", QClipboard::Selection);
+        }
+        clipboard->setText("vorher");
+        QWidget* selecting = SelectOrCopy(source);
+        if (QTest::currentTestFailed()) return;
+        if (flavour == "primary") {
+            QCOMPARE(PrimaryAsOthersSeeIt(), expected);
+            return;
+        }
+        if (selecting != nullptr) {
+            selecting->setFocus();
+            QTest::keyClick(selecting, Qt::Key_C, Qt::ControlModifier);
+        }
+        QCOMPARE(clipboard->text(), expected);
     }
 
     // The keypad's decimal key types a point in the number fields, whatever

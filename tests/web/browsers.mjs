@@ -35,18 +35,24 @@ process.on('exit', () => {
 // lets pages read the clipboard, as a user allows it when Chromium asks;
 // Firefox lets a page read what it copied itself without asking. With
 // coarse, Firefox takes its pointer for a finger's, as on a touch screen
-// (pointer: coarse); Chromium gets that with a page's touch emulation.
-export async function launch(name, { lang = 'de-DE', clipboardRead = false, coarse = false, protocolTimeout } = {}) {
+// (pointer: coarse); Chromium gets that with a page's touch emulation. With
+// display (":N"), a window on that X display instead, with the system's
+// clipboard and primary selection (headless, each keeps its own).
+export async function launch(
+  name,
+  { lang = 'de-DE', clipboardRead = false, coarse = false, protocolTimeout, display = null } = {},
+) {
   if (name === 'webkit') return launchWebKit({ lang });
   if (!existsSync(EXECUTABLES[name])) throw new Error(`${EXECUTABLES[name]} is not installed`);
   const profile = tempDir(`borvanto-${name}-`);
+  const onScreen = display ? { headless: false, env: { ...process.env, DISPLAY: display } } : { headless: true };
   if (name === 'firefox') {
     return puppeteer.launch({
       browser: 'firefox',
       protocol: 'webDriverBiDi',
       executablePath: EXECUTABLES.firefox,
       protocolTimeout,
-      headless: true,
+      ...onScreen,
       userDataDir: profile,
       extraPrefsFirefox: {
         'intl.accept_languages': lang,
@@ -63,7 +69,7 @@ export async function launch(name, { lang = 'de-DE', clipboardRead = false, coar
   const browser = await puppeteer.launch({
     executablePath: EXECUTABLES.chromium,
     protocolTimeout,
-    headless: true,
+    ...onScreen,
     userDataDir: profile,
     // --lang alone leaves navigator.languages at en-US in headless mode.
     args: [

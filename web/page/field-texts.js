@@ -91,13 +91,36 @@ export function bindEditTexts(e, c) {
 
 // A result box (Memo): the browser's word stops at a point or a minus sign,
 // so "-1.5E-5" would be copied as "1.5E"; the module names the whole word.
+// The browser's double-click selection, and a drag on from it by its words,
+// is widened to whole blank-separated words when the button is released,
+// before the browser takes its selection as the primary selection (Firefox
+// takes none that a script makes later), and again at the double-click,
+// which Firefox and Chromium fire after the release.
 /** @param {HTMLTextAreaElement} e */
 export function bindMemoTexts(e) {
-  on(e, 'dblclick', (ev) => {
-    if (ev.button !== 0) return;
-    let at = textPositionAt(e, ev.clientX, ev.clientY);
-    if (at < 0) at = Math.floor((e.selectionStart + e.selectionEnd) / 2);
-    const word = core.blankWord(e.value, at);
-    if (word) e.setSelectionRange(word.begin, word.end);
-  });
+  /** @param {MouseEvent} ev */
+  const widen = (ev) => {
+    if (ev.button !== 0 || ev.detail !== 2) return;
+    // Without the blanks a browser's word may take along after it.
+    const blank = (/** @type {number} */ i) => /[ \t\r\n]/.test(e.value[i]);
+    let start = e.selectionStart;
+    let end = e.selectionEnd;
+    while (start < end && blank(start)) start++;
+    while (end > start && blank(end - 1)) end--;
+    if (start === end) {
+      let at = textPositionAt(e, ev.clientX, ev.clientY);
+      if (at < 0) at = start;
+      const word = core.blankWord(e.value, at);
+      if (word) e.setSelectionRange(word.begin, word.end);
+      return;
+    }
+    const first = core.blankWord(e.value, start);
+    const last = core.blankWord(e.value, end - 1);
+    if (!first || !last) return;
+    const begin = Math.min(first.begin, start);
+    const stop = Math.max(last.end, end);
+    if (begin !== e.selectionStart || stop !== e.selectionEnd) e.setSelectionRange(begin, stop, e.selectionDirection);
+  };
+  on(e, 'mouseup', widen);
+  on(e, 'dblclick', widen);
 }

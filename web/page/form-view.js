@@ -13,6 +13,7 @@ import { saveFile } from './download.js';
 import { endProcess } from './end.js';
 import { list } from './list.js';
 import { core } from './module-calls.js';
+import { selectWholeField } from './primary-selection.js';
 import { printRecord } from './record.js';
 import { activePageControl } from './tabs.js';
 
@@ -104,7 +105,7 @@ export const formView = {
   },
   selectField() {
     const e = textControl(LIST_FIELD);
-    if (e) e.select();
+    if (e) selectWholeField(e);
   },
   /** @param {boolean} show */
   showWarning(show) {

@@ -11,6 +11,7 @@ import { contextMenuOpen, openContextMenu } from './list-context-menu.js';
 import { pasteOntoListFromClipboard } from './list-paste.js';
 import { list } from './list.js';
 import { core } from './module-calls.js';
+import { selectAsText } from './primary-selection.js';
 import { on } from './session.js';
 
 let rightPressed = false;
@@ -37,6 +38,12 @@ export function pressList(box, target) {
   if (i >= 0) list.select(i);
   list.flushScroll();
   box.focus({ preventScroll: true });
+  offerSelected();
+}
+
+// The selected value as the page's selection, for the primary selection.
+function offerSelected() {
+  if (list.selected() >= 0) selectAsText(list.item(list.selected()));
 }
 
 // A double-click, and a double tap: the item under it opened for editing.
@@ -96,6 +103,7 @@ export function bindList(box) {
       e.preventDefault();
       if (n) list.select(Math.max(0, Math.min(n - 1, moves[/** @type {keyof moves} */ (e.key)])));
       list.flushScroll();
+      offerSelected();
     } else if (e.key === 'Delete') {
       e.preventDefault();
       core.listDelete();

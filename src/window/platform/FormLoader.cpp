@@ -29,6 +29,7 @@
 #include "window/platform/FrameOnTop.h"
 #include "window/platform/KeyPress.h"
 #include "window/platform/ListBox.h"
+#include "window/platform/PrimarySelection.h"
 #include "window/platform/QtText.h"
 
 namespace borvanto::platform {
@@ -131,6 +132,7 @@ class Loader {
                 // far beyond Qt's default of 32,767, which would cut a pasted
                 // text before the validity test sees it whole.
                 edit->setMaxLength(static_cast<int>(kFieldLengthLimit));
+                KeepSelectionAsPrimary(edit);
                 w = edit;
                 break;
             }
@@ -197,6 +199,7 @@ class Loader {
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
         SelectBlankWords(memo);
+        KeepSelectionAsPrimary(memo);
         KeepFrameOnTop(memo);
         return memo;
     }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "window/platform/Application.h"
+#include "window/platform/PrimarySelection.h"
 
 namespace borvanto::platform {
 
@@ -101,6 +102,11 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent) {
     connect(this, &QAbstractItemView::doubleClicked, this, [this] {
         if (actions_.openItem) Application::Invoke(actions_.openItem);
     });
+    // The selected value is the primary selection, as a list's selection is
+    // in X11 programs that offer one.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (Selected() >= 0) OfferAsPrimary(Item(Selected()));
+    });
 }
 
 int ListBox::Count() const {
@@ -138,6 +144,7 @@ void ListBox::AppendAll(std::vector<QString> texts) {
 
 void ListBox::Replace(int row, const QString& text) {
     model_.Replace(row, text);
+    if (row == Selected()) OfferAsPrimary(text);
 }
 
 void ListBox::Delete(int row) {
