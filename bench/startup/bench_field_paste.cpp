@@ -20,10 +20,9 @@
 #include <limits>
 #include <memory>
 
+#include "WindowBenchmarks.h"
 #include "form/FieldTexts.h"
-#include "window/Program.h"
 #include "window/Unit1.h"
-#include "window/platform/Application.h"
 
 namespace {
 
@@ -106,25 +105,8 @@ BENCHMARK(BM_FieldRepaint)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
-// The offscreen platform notes what it cannot do without a window manager.
-void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.startsWith(QLatin1String("This plugin does not support"))) {
-        qt_message_output(type, context, text);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qInstallMessageHandler(QuietPlatformNotes);
-    borvanto::platform::Application application(argc, argv);
-    borvanto::SetUpApplication(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return borvanto::bench::RunWindowBenchmarks(argc, argv);
 }

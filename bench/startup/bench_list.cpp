@@ -21,10 +21,9 @@
 #include <cstring>
 #include <memory>
 
+#include "WindowBenchmarks.h"
 #include "form/Unit1Handlers.h"
-#include "window/Program.h"
 #include "window/Unit1.h"
-#include "window/platform/Application.h"
 #include "window/platform/ListBox.h"
 
 namespace {
@@ -167,27 +166,10 @@ BENCHMARK(BM_PasteOntoList)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
-// The offscreen platform notes what it cannot do without a window manager.
-void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.startsWith(QLatin1String("This plugin does not support"))) {
-        qt_message_output(type, context, text);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--hold-clipboard") == 0)
         return HoldClipboard(argc, argv);
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qInstallMessageHandler(QuietPlatformNotes);
-    borvanto::platform::Application application(argc, argv);
-    borvanto::SetUpApplication(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return borvanto::bench::RunWindowBenchmarks(argc, argv);
 }
