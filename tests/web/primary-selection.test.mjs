@@ -37,11 +37,24 @@ after(() => xvfb && xvfb.kill());
 const onDisplay = () => ({ ...process.env, DISPLAY: display.name });
 const primary = () => execFileSync('xclip', ['-o', '-selection', 'primary'], { env: onDisplay(), timeout: 10000 }).toString();
 // Another program's selection, which each route must replace: xclip holds it
-// until someone else takes the selection.
+// until someone else takes the selection. Firefox may still be handing over
+// the selection of the page the test before closed, and take it back a moment
+// after xclip took it; so the other program selects again until it has held
+// the selection for a while, and a stale value cannot pass for a route's.
 async function otherProgramSelects(text) {
-  const holder = spawn('xclip', ['-i', '-selection', 'primary'], { env: onDisplay(), stdio: ['pipe', 'ignore', 'ignore'] });
-  holder.stdin.end(text);
-  await new Promise((r) => holder.on('exit', r));
+  const held = async () => {
+    for (let i = 0; i < 3; i++) {
+      await new Promise((r) => setTimeout(r, 100));
+      if (primary() !== text) return false;
+    }
+    return true;
+  };
+  for (let attempt = 0; attempt < 10; attempt++) {
+    const holder = spawn('xclip', ['-i', '-selection', 'primary'], { env: onDisplay(), stdio: ['pipe', 'ignore', 'ignore'] });
+    holder.stdin.end(text);
+    await new Promise((r) => holder.on('exit', r));
+    if (await held()) break;
+  }
   assert.equal(primary(), text, 'the other program holds the primary selection');
 }
 
