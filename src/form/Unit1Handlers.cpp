@@ -105,8 +105,6 @@ void ShowInvalidValue(FormView& form, CalculationRecord& record, const std::stri
     form.ShowBox(kInvalidValueCaption, *record.message, BoxIcon::Stop);
 }
 
-const char* const kExportCaption = "Werte exportieren";
-
 const char* const kAboutCaption = "Über Qarvel BorVanto...";
 // clang-format off
 const char* const kAboutText =

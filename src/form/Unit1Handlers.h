@@ -74,6 +74,8 @@ bool CanCopyAllListValues(FormView& form);
 // in a box, and the list stays as it is. Off while the list is empty.
 void ExportListValues(FormView& form);
 bool CanExportListValues(FormView& form);
+// The caption of the export's save dialog and of its box.
+inline constexpr const char* kExportCaption = "Werte exportieren";
 
 // The list editor's unit-level state (Editing, EditIndex, and the last column
 // paste while Ctrl+Z can take it back); tests start from a known state

@@ -153,9 +153,9 @@ class WindowView final : public borvanto::FormView {
     }
     std::optional<borvanto::SaveFailure> SaveFile(std::string_view suggestedName,
                                                   const std::string& text) override {
-        return borvanto::platform::SaveWithDialog(window_, QStringLiteral("Werte exportieren"),
-                                                  ToQString(suggestedName),
-                                                  QByteArray::fromStdString(text));
+        return borvanto::platform::SaveWithDialog(
+            window_, ToQString(borvanto::handlers::kExportCaption), ToQString(suggestedName),
+            QByteArray::fromStdString(text));
     }
     void EndProcess() override { borvanto::platform::ExitProcess(0); }
     borvanto::ListEditorView& List() override { return list_; }
