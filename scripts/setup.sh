@@ -31,6 +31,8 @@ packages=(
     qt6-translations-l10n
     # The software extended arithmetic, and the comparison with the x87 unit.
     libmpfr-dev
+    # SHA-256 of the records' integrity mark.
+    nettle-dev
     # pdftotext and pdffonts, which read the printed records back; python3
     # runs that check.
     poppler-utils python3
@@ -44,7 +46,7 @@ if [ "${1:-}" = "--aarch64" ]; then
         as_root dpkg --add-architecture arm64
     fi
     packages+=(g++-aarch64-linux-gnu qemu-user jq
-               libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
+               libmpfr-dev:arm64 libgmp-dev:arm64 nettle-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
 fi
 # The cross build for 64-bit Windows: MinGW-w64 (posix threads), what Qt's
 # build from Debian's source needs (dpkg-source, patch for our fixes, the

@@ -52,4 +52,77 @@ std::string Iso8601(const LocalTime& t) {
     return text;
 }
 
+namespace {
+
+// Reads `count` digits at `at`, moving past them.
+std::optional<int> Digits(std::string_view text, std::size_t& at, std::size_t count) {
+    if (at > text.size() || text.size() - at < count) return std::nullopt;
+    int value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char c = text[at + i];
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    at += count;
+    return value;
+}
+
+bool Take(std::string_view text, std::size_t& at, char c) {
+    if (at >= text.size() || text[at] != c) return false;
+    ++at;
+    return true;
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+}  // namespace
+
+std::optional<LocalTime> ParseIso8601(std::string_view text) {
+    std::size_t at = 0;
+    LocalTime t;
+    const auto year = Digits(text, at, 4);
+    if (!year || !Take(text, at, '-')) return std::nullopt;
+    const auto month = Digits(text, at, 2);
+    if (!month || !Take(text, at, '-')) return std::nullopt;
+    const auto day = Digits(text, at, 2);
+    if (!day || !(Take(text, at, ' ') || Take(text, at, 'T'))) return std::nullopt;
+    const auto hour = Digits(text, at, 2);
+    if (!hour || !Take(text, at, ':')) return std::nullopt;
+    const auto minute = Digits(text, at, 2);
+    if (!minute || !Take(text, at, ':')) return std::nullopt;
+    const auto second = Digits(text, at, 2);
+    if (!second) return std::nullopt;
+    if (*month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month) || *hour > 23 ||
+        *minute > 59 || *second > 59)
+        return std::nullopt;
+    t.year = *year;
+    t.month = *month;
+    t.day = *day;
+    t.hour = *hour;
+    t.minute = *minute;
+    t.second = *second;
+    Take(text, at, ' ');
+    if (Take(text, at, 'Z')) {
+        t.offsetMinutes = 0;
+    } else {
+        int sign = 1;
+        if (Take(text, at, '-')) {
+            sign = -1;
+        } else if (!Take(text, at, '+')) {
+            return std::nullopt;
+        }
+        const auto hours = Digits(text, at, 2);
+        Take(text, at, ':');
+        const auto minutes = Digits(text, at, 2);
+        if (!hours || !minutes || *hours > 23 || *minutes > 59) return std::nullopt;
+        t.offsetMinutes = sign * (*hours * 60 + *minutes);
+    }
+    if (at != text.size()) return std::nullopt;
+    return t;
+}
+
 }  // namespace borvanto

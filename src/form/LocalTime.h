@@ -2,7 +2,9 @@
 // record of the calculation states it (ISO 8601).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace borvanto {
 
@@ -21,5 +23,9 @@ LocalTime CurrentLocalTime();
 
 // "2027-01-02 14:05:33 +01:00".
 std::string Iso8601(const LocalTime& time);
+// A time as Iso8601 writes it, or with "T" between date and time, the
+// offset also as "+0100" or "Z"; none for any other text or a date or time
+// that does not exist.
+std::optional<LocalTime> ParseIso8601(std::string_view text);
 
 }  // namespace borvanto

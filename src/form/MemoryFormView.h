@@ -57,11 +57,28 @@ class MemoryFormView final : public FormView {
         auto run = std::exchange(onYes, nullptr);
         if (yes && run) run(*this);
     }
-    std::optional<SaveFailure> SaveFile(std::string_view suggestedName,
+    std::optional<SaveFailure> SaveFile(std::string_view /*caption*/,
+                                        std::string_view suggestedName,
                                         const std::string& text) override {
         saved.push_back({std::string(suggestedName), text});
         return saveFails;
     }
+    // The file the next open hands over; none: the user cancels.
+    void OpenTextFile(std::string_view caption,
+                      std::function<void(FormView&, const OpenedFile&)> opened) override {
+        opens.emplace_back(caption);
+        if (fileToOpen) opened(*this, *fileToOpen);
+    }
+    // The text the user pastes into the box; none: "Abbrechen".
+    void AskRecordText(std::string_view caption,
+                       std::function<void(FormView&, const OpenedFile&)> check) override {
+        opens.emplace_back(caption);
+        if (textToCheck) check(*this, *textToCheck);
+    }
+    void SetFieldText(form::FieldRef field, const std::string& text) override {
+        SetField(field, text);
+    }
+    void ShowPage(std::size_t shown) override { page = shown; }
     LocalTime Now() const override { return now; }
     void EndProcess() override { ended = true; }
     ListEditorView& List() override { return list; }
@@ -86,6 +103,9 @@ class MemoryFormView final : public FormView {
     std::function<void(FormView&)> onYes;                        // of the open question
     std::vector<std::pair<std::string, std::string>> saved;      // the name suggested, the text
     std::optional<SaveFailure> saveFails;                        // what every save answers
+    std::vector<std::string> opens;               // the captions of the open and check boxes asked
+    std::optional<OpenedFile> fileToOpen;         // what every open hands over
+    std::optional<OpenedFile> textToCheck;        // what every check box hands over
     std::size_t page = form::Form1().activePage;  // the page shown, by its index in Form1
     LocalTime now;                                // the time a calculation is recorded with
     bool ended = false;                           // EndProcess was called

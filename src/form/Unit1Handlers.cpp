@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "Version.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
+#include "form/CalculationPages.h"
 #include "form/CalculationRecord.h"
 #include "form/DecimalComma.h"
 #include "form/ErrorBoxText.h"
@@ -19,6 +22,7 @@
 #include "form/NumberFields.h"
 #include "form/PageFields.h"
 #include "form/PrintedRecord.h"
+#include "form/RecordCheck.h"
 #include "form/ValuesCsv.h"
 #include "numbers/DecimalPoint.h"
 
@@ -27,9 +31,6 @@ namespace borvanto::handlers {
 namespace {
 
 ListEditState EditState;
-
-constexpr auto kVolumePage = FieldsOnPage(kVolumeFieldTable, "TabSheet1");
-constexpr auto kMassPage = FieldsOnPage(kMassFieldTable, "TabSheet3");
 
 // The last calculation of each page, by the page's place among the tabs.
 constexpr std::array kRecordedPages{form::ref::TabSheet1, form::ref::TabSheet3,
@@ -88,6 +89,11 @@ LineSink Lines(FormView& form, form::MemoRef memo, CalculationRecord& record) {
 // box will show, and goes on to the front end that shows it.
 template <class Calculation>
 auto Recorded(CalculationRecord& record, Calculation&& calculation) {
+    // The symbol the result lines are written with, as the calculation left it.
+    struct SymbolKept {
+        CalculationRecord& record;
+        ~SymbolKept() { record.decimalPoint = DecimalPoint(); }
+    } kept{record};
     try {
         return calculation();
     } catch (...) {
@@ -203,6 +209,114 @@ void Drucken1Click(FormView& form) {
              [record = std::move(*text)](FormView& view) { view.PrintRecord(record); });
 }
 
+std::string RecordFileName(std::string_view recordText) {
+    std::string name = "Protokoll";
+    if (auto read = ReadRecordText(recordText); std::holds_alternative<ReadRecord>(read)) {
+        name = std::get<ReadRecord>(read).id;
+    }
+    return name + ".txt";
+}
+
+// A text file ends with a line feed, so the saved record does too.
+void Protokollspeichern1Click(FormView& form) {
+    auto text = ActiveRecordText(form);
+    if (!text) return;
+    if (auto failed = form.SaveFile(kSaveRecordCaption, RecordFileName(*text), *text + "\n")) {
+        form.ShowBox(kSaveRecordCaption,
+                     "Die Datei „" + failed->file + "“ konnte nicht geschrieben werden:\n" +
+                         failed->reason + "\n\nDas Protokoll bleibt unverändert.",
+                     BoxIcon::Stop);
+    }
+}
+
+namespace {
+
+void ShowCheck(FormView& form, std::string_view caption, const RecordCheck& check) {
+    form.ShowBox(caption, check.message,
+                 check.verdict == RecordVerdict::Holds ? BoxIcon::Information : BoxIcon::Stop);
+}
+
+// The page of a record restored and calculated again, the check's verdict
+// shown first, so that an error that ends the calculation comes after it.
+void Restore(FormView& form, const ReadRecord& read, const RecordCheck& check) {
+    const CalculationRecord& r = read.record;
+    if (r.page == form::ref::TabSheet2.Index()) {
+        ListClear(form.List(), EditState);
+        form.List().AppendAll(r.values);
+    } else {
+        for (const auto& [field, text] : r.fields) form.SetFieldText(form::FieldRef(field), text);
+    }
+    // The volume calculation sets its own symbol; the other pages read and
+    // write with the one the record names.
+    if (r.page != form::ref::TabSheet1.Index()) SetDecimalPoint(r.decimalPoint);
+    form.ShowPage(r.page);
+    ShowCheck(form, kOpenRecordCaption, check);
+    if (r.page == form::ref::TabSheet1.Index()) Button1Click(form);
+    if (r.page == form::ref::TabSheet3.Index()) Button6Click(form);
+    if (r.page == form::ref::TabSheet2.Index()) Button5Click(form);
+}
+
+bool SameValues(ListEditorView& list, const std::vector<std::string>& values) {
+    if (static_cast<std::size_t>(list.Count()) != values.size()) return false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (list.Item(static_cast<int>(i)) != values[i]) return false;
+    }
+    return true;
+}
+
+std::string ReadFailureText(const OpenedFile& file) {
+    return "Die Datei „" + file.name + "“ kann nicht gelesen werden: " + file.reason;
+}
+
+}  // namespace
+
+void OpenRecord(FormView& form, std::string_view text) {
+    auto read = ReadRecordText(text);
+    if (auto* missing = std::get_if<std::string>(&read)) {
+        form.ShowBox(kOpenRecordCaption, *missing, BoxIcon::Stop);
+        return;
+    }
+    auto record = std::make_shared<ReadRecord>(std::move(std::get<ReadRecord>(read)));
+    auto check = std::make_shared<RecordCheck>(CheckRecord(text));
+    // Values in the list that the record's would replace are not dropped
+    // without asking.
+    const std::size_t values = static_cast<std::size_t>(form.List().Count());
+    if (record->record.page == form::ref::TabSheet2.Index() && values != 0 &&
+        !SameValues(form.List(), record->record.values)) {
+        form.Ask(kOpenRecordCaption,
+                 "Die Liste enthält " + std::to_string(values) +
+                     (values == 1 ? " Wert" : " Werte") +
+                     ", die durch die Werte des Protokolls ersetzt werden. Fortfahren?",
+                 [record, check](FormView& view) { Restore(view, *record, *check); });
+        return;
+    }
+    Restore(form, *record, *check);
+}
+
+void CheckRecordText(FormView& form, std::string_view text) {
+    ShowCheck(form, kCheckRecordCaption, CheckRecord(text));
+}
+
+void Protokollffnen1Click(FormView& form) {
+    form.OpenTextFile(kOpenRecordCaption, [](FormView& view, const OpenedFile& file) {
+        if (!file.text) {
+            view.ShowBox(kOpenRecordCaption, ReadFailureText(file), BoxIcon::Stop);
+            return;
+        }
+        OpenRecord(view, *file.text);
+    });
+}
+
+void Protokollprfen1Click(FormView& form) {
+    form.AskRecordText(kCheckRecordCaption, [](FormView& view, const OpenedFile& file) {
+        if (!file.text) {
+            view.ShowBox(kCheckRecordCaption, ReadFailureText(file), BoxIcon::Stop);
+            return;
+        }
+        CheckRecordText(view, *file.text);
+    });
+}
+
 void Beenden1Click(FormView& form) {
     form.EndProcess();
 }
@@ -262,7 +376,8 @@ void ExportListValues(FormView& form) {
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));
-    if (auto failed = form.SaveFile(kValuesCsvName, ValuesCsv(items, RegionalDecimalSymbol()))) {
+    if (auto failed = form.SaveFile(kExportCaption, kValuesCsvName,
+                                    ValuesCsv(items, RegionalDecimalSymbol()))) {
         form.ShowBox(kExportCaption,
                      "Die Datei „" + failed->file + "“ konnte nicht geschrieben werden:\n" +
                          failed->reason + "\n\nDie Werte stehen weiter in der Liste.",

@@ -23,11 +23,14 @@ void Button1Click(FormView& form);  // "Ergebnis berechnen", volume page
 void Button6Click(FormView& form);  // "Ergebnis berechnen", mass page
 void Button5Click(FormView& form);  // "Berechnen", list page
 void Edit11KeyPress(FormView& form, char& key);
-void Button4Click(FormView& form);             // "Bearbeiten"
-void Button2Click(FormView& form);             // "Löschen"
-void Button3Click(FormView& form);             // "Alles löschen"
-void Protokollkopieren1Click(FormView& form);  // the active page's record to the clipboard
-void Drucken1Click(FormView& form);            // the active page's record printed
+void Button4Click(FormView& form);              // "Bearbeiten"
+void Button2Click(FormView& form);              // "Löschen"
+void Button3Click(FormView& form);              // "Alles löschen"
+void Protokollkopieren1Click(FormView& form);   // the active page's record to the clipboard
+void Drucken1Click(FormView& form);             // the active page's record printed
+void Protokollspeichern1Click(FormView& form);  // the active page's record saved as a text file
+void Protokollffnen1Click(FormView& form);      // a record file opened: its page restored
+void Protokollprfen1Click(FormView& form);      // a record's text checked
 void Beenden1Click(FormView& form);
 void Infober1Click(FormView& form);
 
@@ -38,6 +41,21 @@ bool HasRecord(FormView& form);
 std::optional<std::string> ActiveRecordText(FormView& form);
 // The records forgotten, as at start; for tests.
 void ForgetRecords();
+
+// A record's text opened (from a file chosen, or dropped on the window):
+// its page's fields, or the list, restored exactly as recorded, the
+// decimal symbol its results were written with taken, the page shown and
+// calculated again, and the check's verdict shown in a box. A text that
+// is no record changes nothing and says what is missing.
+void OpenRecord(FormView& form, std::string_view text);
+// A record's text checked, the verdict in a box; nothing else changes.
+void CheckRecordText(FormView& form, std::string_view text);
+// The file a record is saved as: its ID and ".txt".
+std::string RecordFileName(std::string_view recordText);
+
+inline constexpr const char* kSaveRecordCaption = "Protokoll speichern";
+inline constexpr const char* kOpenRecordCaption = "Protokoll öffnen";
+inline constexpr const char* kCheckRecordCaption = "Protokoll prüfen";
 
 // Enter or a double-click on a list item: "Bearbeiten", and the field takes
 // the focus with the value selected, so that typing replaces it.
@@ -100,6 +118,9 @@ inline constexpr Handler kHandlers[] = {
     BORVANTO_HANDLER(Infober1Click),
     BORVANTO_COMMAND(Protokollkopieren1Click, HasRecord),
     BORVANTO_COMMAND(Drucken1Click, HasRecord),
+    BORVANTO_COMMAND(Protokollspeichern1Click, HasRecord),
+    BORVANTO_HANDLER(Protokollffnen1Click),
+    BORVANTO_HANDLER(Protokollprfen1Click),
 };
 
 #undef BORVANTO_COMMAND

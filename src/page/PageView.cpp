@@ -137,11 +137,17 @@ void PageView::Answer(bool yes) {
     if (yes && run) run(*this);
 }
 // A download cannot fail on the page's side; the browser reports its own faults.
-std::optional<SaveFailure> PageView::SaveFile(std::string_view suggestedName,
+std::optional<SaveFailure> PageView::SaveFile(std::string_view /*caption*/,
+                                              std::string_view suggestedName,
                                               const std::string& text) {
     page_calls::saveFile(suggestedName, text);
     return std::nullopt;
 }
+// Filled in with the page's file picker, its check box and its calls.
+void PageView::OpenTextFile(std::string_view, std::function<void(FormView&, const OpenedFile&)>) {}
+void PageView::AskRecordText(std::string_view, std::function<void(FormView&, const OpenedFile&)>) {}
+void PageView::SetFieldText(form::FieldRef, const std::string&) {}
+void PageView::ShowPage(std::size_t) {}
 void PageView::EndProcess() {
     page_calls::endProcess();
 }

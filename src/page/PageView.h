@@ -49,8 +49,14 @@ class PageView final : public FormView {
     // The page's answer to the open question, which arrives after Ask has
     // returned; the answer to no question does nothing.
     void Answer(bool yes);
-    std::optional<SaveFailure> SaveFile(std::string_view suggestedName,
+    std::optional<SaveFailure> SaveFile(std::string_view caption, std::string_view suggestedName,
                                         const std::string& text) override;
+    void OpenTextFile(std::string_view caption,
+                      std::function<void(FormView&, const OpenedFile&)> opened) override;
+    void AskRecordText(std::string_view caption,
+                       std::function<void(FormView&, const OpenedFile&)> check) override;
+    void SetFieldText(form::FieldRef field, const std::string& text) override;
+    void ShowPage(std::size_t page) override;
     void EndProcess() override;
     ListEditorView& List() override { return list_; }
 

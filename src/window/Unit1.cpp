@@ -151,11 +151,27 @@ class WindowView final : public borvanto::FormView {
              std::function<void(borvanto::FormView&)> yes) override {
         if (borvanto::platform::AskYesNo(window_, ToQString(caption), ToQString(text))) yes(*this);
     }
-    std::optional<borvanto::SaveFailure> SaveFile(std::string_view suggestedName,
+    std::optional<borvanto::SaveFailure> SaveFile(std::string_view caption,
+                                                  std::string_view suggestedName,
                                                   const std::string& text) override {
         return borvanto::platform::SaveWithDialog(
-            window_, ToQString(borvanto::handlers::kExportCaption), ToQString(suggestedName),
-            QByteArray::fromStdString(text));
+            window_, ToQString(caption), ToQString(suggestedName), QByteArray::fromStdString(text));
+    }
+    // Filled in with the dialogs of opening and checking a record.
+    void OpenTextFile(
+        std::string_view,
+        std::function<void(borvanto::FormView&, const borvanto::OpenedFile&)>) override {}
+    void AskRecordText(
+        std::string_view,
+        std::function<void(borvanto::FormView&, const borvanto::OpenedFile&)>) override {}
+    void SetFieldText(borvanto::form::FieldRef field, const std::string& text) override {
+        Get<QLineEdit>(controls_, field)->setText(ToQString(text));
+    }
+    void ShowPage(std::size_t page) override {
+        if (page < controls_.size()) {
+            Get<QTabWidget>(controls_, ref::PageControl1)
+                ->setCurrentWidget(static_cast<QWidget*>(controls_[page]));
+        }
     }
     void EndProcess() override { borvanto::platform::ExitProcess(0); }
     borvanto::ListEditorView& List() override { return list_; }
