@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
+
+#include "Version.h"
+#include "form/CalculationRecord.h"
+#include "form/Unit1Form.h"
 
 namespace borvanto {
 
@@ -134,6 +139,55 @@ std::string PrintedPages(std::string_view text, PrintedPageSize size) {
 
 std::string PrintQuestion(std::size_t pages) {
     return "Das Protokoll umfasst " + std::to_string(pages) + " Seiten. Trotzdem drucken?";
+}
+
+namespace {
+
+// The record's lines up to the fifth: the program, the ID, the time, the
+// page's caption.
+std::vector<std::string_view> HeadLines(std::string_view text) {
+    std::vector<std::string_view> head;
+    while (head.size() < 4) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        head.push_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return head;
+}
+
+std::string_view IdOf(const std::vector<std::string_view>& head) {
+    if (head.size() < 2 || !head[1].starts_with(kRecordIdLabel)) return {};
+    return head[1].substr(kRecordIdLabel.size());
+}
+
+}  // namespace
+
+std::string PrintedFoot(std::string_view recordText, std::size_t page, std::size_t pages) {
+    const auto head = HeadLines(recordText);
+    std::string foot(head.empty() ? std::string_view() : head[0]);
+    if (const std::string_view id = IdOf(head); !id.empty()) {
+        foot += " · ";
+        foot += id;
+    }
+    if (!foot.empty()) foot += " · ";
+    return foot + "Seite " + std::to_string(page) + " von " + std::to_string(pages);
+}
+
+std::string PrintedTitle(std::string_view recordText) {
+    const auto head = HeadLines(recordText);
+    std::string title(head.size() >= 4 ? head[3] : std::string_view());
+    if (const std::string_view id = IdOf(head); !id.empty()) {
+        if (!title.empty()) title += " – ";
+        title += id;
+    }
+    return title;
+}
+
+std::string PrintedCreator() {
+    return std::string(form::Form1Properties().caption) + " " BORVANTO_VERSION;
 }
 
 }  // namespace borvanto

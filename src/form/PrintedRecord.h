@@ -48,6 +48,15 @@ std::size_t PrintedPageCount(std::string_view text, PrintedPageSize size);
 // pages by form feeds.
 std::string PrintedPages(std::string_view text, PrintedPageSize size);
 
+// The foot of every printed page, so that each page identifies itself:
+// "Qarvel BorVanto v0.1 · BV-20270102-140533-79D5D3 · Seite 2 von 3" (the
+// program and version as the record's first line names them, its ID).
+std::string PrintedFoot(std::string_view recordText, std::size_t page, std::size_t pages);
+// The printed document's title: the page's caption and the record's ID.
+std::string PrintedTitle(std::string_view recordText);
+// The printed document's creator: the program and its version.
+std::string PrintedCreator();
+
 inline constexpr const char* kPrintQuestionCaption = "Protokoll drucken";
 // "Das Protokoll umfasst 1667 Seiten. Trotzdem drucken?"
 std::string PrintQuestion(std::size_t pages);
