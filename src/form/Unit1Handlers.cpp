@@ -276,6 +276,20 @@ void OpenRecord(FormView& form, std::string_view text) {
         form.ShowBox(kOpenRecordCaption, *missing, BoxIcon::Stop);
         return;
     }
+    // A field lays out its whole text: a text no paste could bring in is
+    // not restored either.
+    const CalculationRecord& inputs = std::get<ReadRecord>(read).record;
+    const auto tooLong = [](const std::string& t) { return Utf16Length(t) > kFieldLengthLimit; };
+    if (std::any_of(inputs.values.begin(), inputs.values.end(), tooLong) ||
+        std::any_of(inputs.fields.begin(), inputs.fields.end(),
+                    [&](const auto& field) { return tooLong(field.second); })) {
+        form.ShowBox(kOpenRecordCaption,
+                     "Das Protokoll wird nicht geöffnet: ein Feld oder ein Wert darin ist länger "
+                     "als " +
+                         std::to_string(kFieldLengthLimit) + " Zeichen.",
+                     BoxIcon::Stop);
+        return;
+    }
     auto record = std::make_shared<ReadRecord>(std::move(std::get<ReadRecord>(read)));
     auto check = std::make_shared<RecordCheck>(CheckRecord(text));
     // Values in the list that the record's would replace are not dropped
