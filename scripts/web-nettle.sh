@@ -26,7 +26,7 @@ nettle_version=$(newest_source nettle)
 # benchmark program, no manual.
 options=(--host=wasm32-unknown-emscripten --disable-shared --enable-static
     --disable-assembler --disable-fat --disable-public-key --disable-openssl
-    --disable-documentation CFLAGS=-O2)
+    --disable-documentation)
 # The key: the source version, the compiler, and this script's own text,
 # which holds the options.
 key=$({
@@ -52,8 +52,11 @@ started=$SECONDS
 mkdir -p "$work/build"
 (
     cd "$work/build"
+    # Nettle's configure adds debugging information, which names the build's
+    # folder: named without the cache's path, the library is the same, byte
+    # for byte, whichever cache it is built in.
     emconfigure ../nettle/configure --prefix="$prefix.partial" "${options[@]}" \
-        >configure.log 2>&1
+        CFLAGS="-O2 -ffile-prefix-map=$work/=" >configure.log 2>&1
 ) || {
     tail -n 40 "$work/build/configure.log" >&2
     fail "configuring Nettle failed; the whole log is $work/build/configure.log"
