@@ -32,7 +32,7 @@ version=$(project_version)
     fail "package version is not project(VERSION) $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in qt6-qpa-plugins fonts-dejavu-core fonts-liberation qt6-translations-l10n \
-    libqt6widgets6 libqt6printsupport6 libc6; do
+    libqt6widgets6 libqt6printsupport6 libnettle8 libc6; do
     grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
 dpkg-deb -f "$deb" Maintainer | grep -Eq '^[^<]+ <[^@>]+@[^>]+>$' ||

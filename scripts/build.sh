@@ -20,7 +20,9 @@
 #                                           (bin/borvanto-calc.js) and their tests compiled to
 #                                           WebAssembly with Emscripten, with the software
 #                                           extended arithmetic on the MPFR of
-#                                           scripts/web-mpfr.sh; tests run under node
+#                                           scripts/web-mpfr.sh and SHA-256 from the
+#                                           Nettle of scripts/web-nettle.sh; tests
+#                                           run under node
 #   scripts/build.sh fuzz [TARGET...]       build-fuzz/: the libFuzzer targets, compiled with
 #                                           clang++, ASan and UBSan (scripts/fuzz.sh)
 #   scripts/build.sh package [TARGET...]    build-package/: the release program for the Debian
@@ -98,16 +100,18 @@ case "$profile" in
             -DBORVANTO_WINDOW="$window" -DBORVANTO_EXTENDED=x87)
         ;;
     web)
-        # No x87 unit in WebAssembly. pkg-config sees only the wasm MPFR, and
-        # the search for libraries is rooted there as well as in Emscripten's
-        # own. Node runs the tests, without the flags that emcmake would give
-        # it and node 20 refuses. What pkg-config found is forgotten, as the
-        # MPFR prefix changes with its key.
+        # No x87 unit in WebAssembly. pkg-config sees only the wasm MPFR and
+        # Nettle, and the search for libraries is rooted there as well as in
+        # Emscripten's own. Node runs the tests, without the flags that
+        # emcmake would give it and node 20 refuses. What pkg-config found is
+        # forgotten, as the prefixes change with their keys.
         dir=build-web
         mpfr=$(scripts/web-mpfr.sh)
+        nettle=$(scripts/web-nettle.sh)
         emscripten_env
-        configure=(env PKG_CONFIG_LIBDIR="$mpfr/lib/pkgconfig" PKG_CONFIG_PATH= emcmake)
-        options=(-U'*MPFR*' -DCMAKE_FIND_ROOT_PATH="$mpfr"
+        configure=(env PKG_CONFIG_LIBDIR="$mpfr/lib/pkgconfig:$nettle/lib/pkgconfig"
+            PKG_CONFIG_PATH= emcmake)
+        options=(-U'*MPFR*' -U'*NETTLE*' -DCMAKE_FIND_ROOT_PATH="$mpfr;$nettle"
             -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)"
             -DCMAKE_BUILD_TYPE=Release -DBORVANTO_SANITIZE=OFF -DBORVANTO_BENCH=OFF
             -DBORVANTO_WINDOW=OFF -DBORVANTO_EXTENDED=software)

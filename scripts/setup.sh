@@ -60,8 +60,8 @@ if [ "${1:-}" = "--windows" ]; then
 fi
 # The WebAssembly build: Emscripten and binaryen; node to run the driver and
 # the tests (Debian's, unless a node is already on the PATH); what building
-# MPFR from Debian's source needs (dpkg-source, the Debian keyring of the
-# deb-src entry, make); GoogleTest's sources; jq for the driver comparison;
+# MPFR and Nettle from Debian's source needs (dpkg-source, the Debian keyring
+# of the deb-src entry, make); GoogleTest's sources; jq for the driver comparison;
 # esbuild, which bundles the page's modules into its one inline script;
 # the browsers and their drivers for the page's tests; WebKitGTK's
 # MiniBrowser and WebKitWebDriver, run under Xvfb, for WebKit in the page's

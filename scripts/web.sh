@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The WebAssembly build: installs what is missing from Debian, builds MPFR
-# for wasm32 into the cache (scripts/web-mpfr.sh), then the window-free core,
-# the driver and their tests with Emscripten into build-web/ (scripts/build.sh
+# and Nettle for wasm32 into the cache (scripts/web-mpfr.sh,
+# scripts/web-nettle.sh), then the window-free core, the driver and their
+# tests with Emscripten into build-web/ (scripts/build.sh
 # web: release, software extended arithmetic, no window, no benchmarks), and
 # the browser page when web/build-page.mjs is there, its calls into the
 # module type-checked first (scripts/lint-web.sh --types).
