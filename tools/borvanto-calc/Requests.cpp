@@ -10,6 +10,7 @@
 #include "BadRequest.h"
 #include "Hex.h"
 #include "ListEditorDriver.h"
+#include "RecordRequests.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
@@ -157,6 +158,8 @@ const std::map<std::string, Handler>& Handlers() {
         {"CalculateMass", CalculateMassRequest},
         {"CalculateDeviation", CalculateDeviationRequest},
         {"EditList", EditListRequest},
+        {"Record", RecordRequest},
+        {"VerifyRecord", VerifyRecordRequest},
     };
     return handlers;
 }
