@@ -105,8 +105,8 @@ json RecordRequest(const json& request) {
     CalculationRecord inputs = RecordInputs(Arg(request, "calculation"));
     inputs.time = TimeArg(request);
     const CalculationRecord record = RecalculatedRecord(inputs);
-    // The calculation's own error box takes the reserve as any text does;
-    // memory that ran out ends the request here.
+    // The calculation run again records whatever ended it as its box's text,
+    // memory running out too; that ends the request here instead.
     EndIfOutOfMemory();
     std::string text = RecordText(record);
     std::string id = RecordId(record);
