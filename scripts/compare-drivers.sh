@@ -84,12 +84,15 @@ good='{"op":"ScanReal","text":"1"}'
     printf '{"op":"CalculateMass","fields":{"Edit13":1,"Edit14":2},"decimalPoint":""}\n'
     printf '{"op":"CalculateDeviation","items":[1],"decimalPoint":""}\n'
     printf '{"op":"EditList","actions":[{"select":5},"bogus"]}\n'
-    printf '{"op":"Record","calculation":{"op":"CalculateMass","fields":{"Edit13":1}},"time":5}\n'
+    # Records: the calculation's own fault before the time's, a line break
+    # before the time, and so on.
+    mass='{"op":"CalculateMass","fields"'
+    printf '{"op":"Record","calculation":%s:{"Edit13":1}},"time":5}\n' "$mass"
+    printf '{"op":"Record","calculation":%s:{"Edit16":"a\\nb"}},"time":"x"}\n' "$mass"
     printf '{"op":"Record","calculation":{"op":"CalculateVolume"},"time":"x"}\n'
-    printf '{"op":"Record","calculation":{"op":"CalculateDeviation","items":["1\\n2"],"decimalPoint":""}}\n'
-    printf '{"op":"Record","calculation":{"op":"CalculateMass","fields":{"Edit16":"a\\nb"}},"time":"x"}\n'
+    printf '{"op":"Record","calculation":{"op":"CalculateDeviation","items":["1\\n2"]}}\n'
     printf '{"op":"Record","time":"x"}\n'
-    printf '{"op":"Record","calculation":{"op":"CalculateVolume",\0"fields":{}},"time":"2027-01-04 19:59:45 +01:00"}\n'
+    printf '{"op":"Record","calculation":{"op":"CalculateVolume",\0"fields":{}},"time":"x"}\n'
     printf '{"op":"VerifyRecord","text":"Qarvel BorVanto v0.1\0"}\n'
     printf '{"op":"VerifyRecord","text":7}\0\n'
     # A last line without its line feed.

@@ -192,7 +192,8 @@ def hand_records():
 
     many = ["%d.%d" % (1 + i % 97, i % 13) for i in range(10000)]
     rows = [
-        record(volume({})), record(volume({}, ",")), record({"op": "CalculateVolume", "fields": {}}),
+        record(volume({})), record(volume({}, ",")),
+        record({"op": "CalculateVolume", "fields": {}}),
         record(volume({"Edit1": "0,2", "Edit2": "0,35", "Edit9": "Natriumcarbonat ä"}, ",")),
         record(volume({"Edit4": "abc"})), record(volume({"Edit5": "1e4000"})),
         record(volume({"Edit1": "1e300", "Edit4": "1e-300"}, ",")),
