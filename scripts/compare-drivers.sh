@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Feeds the driver's case table to this machine's driver (the release
 # build's) and to a cross-built one, and requires the same response lines,
-# byte for byte; then raw lines that JSON text cannot hold (NUL bytes before,
-# inside and after the JSON) and requests with several faults at once, and
+# byte for byte; then records made and checked (scripts/driver-requests.py
+# --records and --changes); then raw lines that JSON text cannot hold (NUL
+# bytes before, inside and after the JSON) and requests with several faults at once, and
 # the driver started on standard streams that fail or wait (closed, full,
 # a directory, non-blocking), where the exit status, standard error and output must be
 # the same.
@@ -47,6 +48,14 @@ if [ "$generated" -gt 0 ]; then
 fi
 compare "driver requests" "$requests"
 
+# Records: the hand-made record requests, with --generated a tenth as many
+# drawn ones; then this machine's records checked, as made and changed, so
+# that both drivers read the same texts.
+python3 scripts/driver-requests.py --records 3 $((generated / 10)) >"$work/records"
+compare "record requests" "$work/records"
+python3 scripts/driver-requests.py --changes 4 <"$work/native" >"$work/checks"
+compare "record checks" "$work/checks"
+
 # Lines with NUL bytes, CRs and Ctrl-Zs, and requests with several faults,
 # whose first fault every build must name alike; each is a bad request, also
 # to the driver of this machine.
@@ -75,6 +84,17 @@ good='{"op":"ScanReal","text":"1"}'
     printf '{"op":"CalculateMass","fields":{"Edit13":1,"Edit14":2},"decimalPoint":""}\n'
     printf '{"op":"CalculateDeviation","items":[1],"decimalPoint":""}\n'
     printf '{"op":"EditList","actions":[{"select":5},"bogus"]}\n'
+    # Records: the calculation's own fault before the time's, a line break
+    # before the time, and so on.
+    mass='{"op":"CalculateMass","fields"'
+    printf '{"op":"Record","calculation":%s:{"Edit13":1}},"time":5}\n' "$mass"
+    printf '{"op":"Record","calculation":%s:{"Edit16":"a\\nb"}},"time":"x"}\n' "$mass"
+    printf '{"op":"Record","calculation":{"op":"CalculateVolume"},"time":"x"}\n'
+    printf '{"op":"Record","calculation":{"op":"CalculateDeviation","items":["1\\n2"]}}\n'
+    printf '{"op":"Record","time":"x"}\n'
+    printf '{"op":"Record","calculation":{"op":"CalculateVolume",\0"fields":{}},"time":"x"}\n'
+    printf '{"op":"VerifyRecord","text":"Qarvel BorVanto v0.1\0"}\n'
+    printf '{"op":"VerifyRecord","text":7}\0\n'
     # A last line without its line feed.
     printf '%s\0' "$good"
 } >"$bad"

@@ -16,6 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "form/CalculationRecord.h"
+#include "form/LocalTime.h"
+#include "form/RecordCheck.h"
+#include "form/Unit1Form.h"
+
 namespace {
 
 using json = nlohmann::json;
@@ -281,7 +286,8 @@ TEST_F(DriverFaults, OutOfMemory) {
     struct Case {
         std::string name;
         std::string line;
-        bool outOfMemory;  // must be answered OutOfMemory, not answered either way
+        bool outOfMemory;         // must be answered OutOfMemory, not answered either way
+        json answered = nullptr;  // where it is answered, what the answer holds
     };
     std::vector<Case> cases = {
         {"a list of values too long for memory",
@@ -299,6 +305,30 @@ TEST_F(DriverFaults, OutOfMemory) {
              R"({"op":"EditList","actions":[{"type":"1e400"},)" + list(R"("enter")", n) + "]}",
              false});
     }
+    // A record of many values: held as values, as lines and as text, where
+    // memory may run out in the calculation (whose box the record holds) or
+    // in the record's lines; a check holds the text, its lines and the
+    // record made again.
+    const auto record = [](int n) {
+        borvanto::CalculationRecord inputs;
+        inputs.page = borvanto::form::ref::TabSheet2.Index();
+        inputs.time = *borvanto::ParseIso8601("2027-01-04 19:59:45 +01:00");
+        inputs.values.assign(static_cast<std::size_t>(n), "1.5");
+        return borvanto::RecordText(borvanto::RecalculatedRecord(inputs));
+    };
+    for (int n : {50'000, 250'000, 350'000, 500'000}) {
+        cases.push_back({"a record of " + std::to_string(n) + " values",
+                         R"({"op":"Record","calculation":{"op":"CalculateDeviation","items":[)" +
+                             list(R"("1.5")", n) + R"(]},"time":"2027-01-04 19:59:45 +01:00"})",
+                         false,
+                         {{"text", record(n)}}});
+    }
+    for (int n : {100'000, 200'000, 300'000}) {
+        cases.push_back({"a check of a record of " + std::to_string(n) + " values",
+                         json{{"op", "VerifyRecord"}, {"text", record(n)}}.dump(),
+                         false,
+                         {{"verdict", "holds"}}});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteInput(std::string(kGood) + "\n" + c.line + "\n" + kGood + "\n");
@@ -313,6 +343,8 @@ TEST_F(DriverFaults, OutOfMemory) {
             EXPECT_TRUE(outOfMemory);
         } else if (!outOfMemory) {
             EXPECT_TRUE(!answer.contains("error") || answer["error"].is_null());
+            for (const auto& [key, value] : c.answered.items())
+                EXPECT_TRUE(answer[key] == value) << key;
         }
         EXPECT_EQ(json::parse(out[2]), json::parse(kGoodAnswer));
     }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "AnswerLine.h"
+#include "Arguments.h"
 #include "BadRequest.h"
 #include "ReleaseJson.h"
-#include "Requests.h"
 #include "form/ListEditor.h"
 #include "form/MemoryListEditorView.h"
 #include "numbers/Errors.h"

@@ -1,17 +1,16 @@
 #include "Requests.h"
 
-#include <algorithm>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "AnswerLine.h"
+#include "Arguments.h"
 #include "BadRequest.h"
 #include "Hex.h"
 #include "ListEditorDriver.h"
+#include "RecordRequests.h"
 #include "calc/CalculateDeviation.h"
 #include "calc/CalculateMass.h"
 #include "calc/CalculateVolume.h"
@@ -34,58 +33,11 @@ json ErrorObject(const Exception& e) {
     return {{"class", e.ClassName()}, {"message", e.Message()}};
 }
 
-}  // namespace
-
-const json& Arg(const json& request, const char* name) {
-    auto it = request.find(name);
-    if (it == request.end()) throw BadRequest(std::string("missing argument \"") + name + "\"");
-    return *it;
-}
-
-namespace {
-
-std::string TextArg(const json& request, const char* name) {
-    const json& value = Arg(request, name);
-    if (!value.is_string()) throw BadRequest(std::string("\"") + name + "\" must be a string");
-    return value.get<std::string>();
-}
-
 Extended ValueArg(const json& request, const char* name) {
     const std::string text = TextArg(request, name);
     auto value = FromHex(text);
     if (!value) throw BadRequest(std::string("\"") + name + "\" must be 20 hexadecimal digits");
     return *value;
-}
-
-// The separator for this request; "." when left out. Read after the
-// request's other arguments, as it stands last in every request.
-char DecimalPointArg(const json& request) {
-    if (!request.contains("decimalPoint")) return '.';
-    const std::string text = TextArg(request, "decimalPoint");
-    if (text.size() != 1) throw BadRequest("\"decimalPoint\" must be one character");
-    return text[0];
-}
-
-// The calculation's field texts: given ones, the form's defaults for the rest.
-// "fields" holds the calculation's own fields and the unused ones named; any
-// other key is an unknown field.
-template <class Fields, std::size_t N>
-Fields FieldsArg(const json& request, const FieldTable<Fields, N>& table,
-                 std::initializer_list<std::string_view> unused = {}) {
-    const json& fields = Arg(request, "fields");
-    if (!fields.is_object()) throw BadRequest("\"fields\" must be an object");
-    for (const auto& [key, value] : fields.items()) {
-        bool found = std::find(unused.begin(), unused.end(), key) != unused.end();
-        for (const NamedField<Fields>& field : table) found = found || key == field.name;
-        if (!found) throw BadRequest("unknown field \"" + key + "\"");
-    }
-    return ReadFields(table, [&fields](std::string_view name) {
-        const std::string key(name);
-        auto it = fields.find(key);
-        if (it == fields.end()) return FormDefaultText(name);
-        if (!it->is_string()) throw BadRequest("field \"" + key + "\" must be a string");
-        return it->get<std::string>();
-    });
 }
 
 // Runs a calculation into "lines" and "error": the lines it appended, and the
@@ -133,15 +85,7 @@ json CalculateMassRequest(const json& request) {
 }
 
 json CalculateDeviationRequest(const json& request) {
-    const json& items = Arg(request, "items");
-    if (!items.is_array()) throw BadRequest("\"items\" must be an array");
-    std::vector<std::string> texts;
-    texts.reserve(items.size());
-    for (const json& item : items) {
-        if (!item.is_string()) throw BadRequest("every item must be a string");
-        EndIfOutOfMemory();
-        texts.push_back(item.get<std::string>());
-    }
+    const std::vector<std::string> texts = ItemsArg(request);
     SetDecimalPoint(DecimalPointArg(request));
     return RunCalculation([&](const LineSink& sink) { CalculateDeviation(texts, sink); });
 }
@@ -214,6 +158,8 @@ const std::map<std::string, Handler>& Handlers() {
         {"CalculateMass", CalculateMassRequest},
         {"CalculateDeviation", CalculateDeviationRequest},
         {"EditList", EditListRequest},
+        {"Record", RecordRequest},
+        {"VerifyRecord", VerifyRecordRequest},
     };
     return handlers;
 }
@@ -223,26 +169,6 @@ json BadRequestAnswer(const std::string& message) {
 }
 
 }  // namespace
-
-std::int64_t IntegerArg(const json& request, const char* name, std::int64_t min, std::int64_t max) {
-    const json& value = Arg(request, name);
-    if (!value.is_number_integer())
-        throw BadRequest(std::string("\"") + name + "\" must be an integer");
-    // Compared before any conversion, so that 2^64 - 1 is not taken as -1.
-    bool inRange;
-    if (value.is_number_unsigned()) {
-        const std::uint64_t n = value.get<std::uint64_t>();
-        inRange =
-            max >= 0 && n <= static_cast<std::uint64_t>(max) && static_cast<std::int64_t>(n) >= min;
-    } else {
-        const std::int64_t n = value.get<std::int64_t>();
-        inRange = n >= min && n <= max;
-    }
-    if (!inRange)
-        throw BadRequest(std::string("\"") + name + "\" is out of range (" + std::to_string(min) +
-                         " to " + std::to_string(max) + "): " + value.dump());
-    return value.get<std::int64_t>();
-}
 
 json Answer(const json& request) {
     // Every request starts from the same process state: the separator it

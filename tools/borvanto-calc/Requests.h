@@ -1,7 +1,6 @@
 // Answers one request object of the driver's JSON Lines protocol.
 #pragma once
 
-#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace borvanto::driver {
@@ -12,13 +11,5 @@ namespace borvanto::driver {
 // std::bad_alloc, which AnswerLine answers once the request is released (the
 // out-of-memory rule in AnswerLine.h).
 nlohmann::json Answer(const nlohmann::json& request);
-
-// The argument called name; a BadRequest when it is missing.
-const nlohmann::json& Arg(const nlohmann::json& request, const char* name);
-
-// An integer argument from min to max; anything else, also a number that
-// would wrap or be cut when converted, is a BadRequest.
-std::int64_t IntegerArg(const nlohmann::json& request, const char* name, std::int64_t min,
-                        std::int64_t max);
 
 }  // namespace borvanto::driver
