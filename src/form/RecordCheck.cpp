@@ -33,8 +33,10 @@ std::string NotARecord(std::string_view missing) {
            std::string(missing);
 }
 
-// The text with a byte-order mark, CR before LF and line feeds after the
-// last line taken away, cut into lines.
+// The text with a byte-order mark, the CRs before each LF and line feeds
+// after the last line taken away, cut into lines. A file whose line ends were
+// converted twice has two CRs before its LFs; no line the program writes
+// ends with one.
 std::vector<std::string> LinesOf(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<std::string> lines;
@@ -43,7 +45,7 @@ std::vector<std::string> LinesOf(std::string_view text) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::size_t last = end;
-        if (last > start && text[last - 1] == '\r') --last;
+        while (last > start && text[last - 1] == '\r') --last;
         lines.emplace_back(text.substr(start, last - start));
         start = end + 1;
     }
@@ -77,9 +79,14 @@ std::string_view AfterEquals(std::string_view line) {
     return at == std::string_view::npos ? line : line.substr(at + 2);
 }
 
+// The text between a field's label and its unit; where the label was
+// changed, what follows its "= ", the unit taken away as well.
 std::string_view Between(std::string_view line, std::string_view before, std::string_view after) {
-    if (!line.starts_with(before)) return AfterEquals(line);
-    line.remove_prefix(before.size());
+    if (line.starts_with(before)) {
+        line.remove_prefix(before.size());
+    } else {
+        line = AfterEquals(line);
+    }
     if (!after.empty() && line.ends_with(after)) line.remove_suffix(after.size());
     return line;
 }
@@ -200,6 +207,13 @@ std::variant<ReadRecord, std::string> ReadRecordText(std::string_view text) {
     for (char c : std::string_view(lines.back()).substr(kMarkLabel.size())) {
         if (c != ' ') read.mark += static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c);
     }
+    // Fewer digits than SHA-256 has, all of them hexadecimal: the text ends
+    // inside its mark.
+    if (read.mark.size() < 64 &&
+        read.mark.find_first_not_of("0123456789abcdef") == std::string::npos) {
+        return NotARecord("die Prüfsumme hat nur " + std::to_string(read.mark.size()) +
+                          " von 64 Ziffern, der Text ist abgeschnitten.");
+    }
     std::size_t size = 0;
     for (std::size_t i = 0; i < markLine; ++i) size += lines[i].size() + 1;
     read.aboveMark.reserve(size);
@@ -247,7 +261,11 @@ std::variant<ReadRecord, std::string> ReadRecordText(std::string_view text) {
     for (std::size_t group : RecordGroups(read.record.page)) {
         const Section s = NextSection(lines, at, endLine);
         const std::string_view caption = form::Form1Controls()[group].text;
-        if (s.begin == s.end) {
+        // The lines to sign where the results belong: the results are
+        // missing, not to be read from those lines.
+        const bool signLinesInstead = KindOf(group) == GroupKind::Results && s.begin != s.end &&
+                                      lines[s.begin] == kSignLines[0];
+        if (s.begin == s.end || signLinesInstead) {
             return NotARecord(
                 "die Gruppe " +
                 Quoted(KindOf(group) == GroupKind::Results ? kResultsHeading : caption) +
@@ -359,9 +377,13 @@ RecordCheck CheckRecord(std::string_view text) {
         // where the text is not that record, the mark's line left out.
         const std::vector<std::string> expected = RecordLines(again);
         const std::vector<std::string>& given = read.lines;
+        // The ID follows from the other lines, so it is named only where
+        // every other line is as written.
         const std::size_t common = std::min(given.size(), expected.size()) - 1;
         std::size_t first = 0;
-        while (first < common && given[first] == expected[first]) ++first;
+        while (first < common && (first == 1 || given[first] == expected[first])) ++first;
+        if (first == common && given.size() == expected.size() && given[1] != expected[1])
+            first = 1;
         const bool sameLength = given.size() == expected.size();
         if (first == common && sameLength) {
             m += "Alle anderen Zeilen sind so, wie das Programm sie schreibt: geändert wurde die "
