@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -552,6 +553,54 @@ TEST(LocalTimeTest, WritesIso8601WithTheOffset) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Iso8601(c.time), c.text);
+    }
+}
+
+// A record's time read back: as Iso8601 writes it, and the other ISO 8601
+// spellings a text edited elsewhere may bring; nothing that is no time.
+TEST(LocalTimeTest, ReadsIso8601Back) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::optional<LocalTime> time;
+    } cases[] = {
+        {"as written", "2027-01-02 14:05:33 +01:00", LocalTime{2027, 1, 2, 14, 5, 33, 60}},
+        {"west with half an hour", "2027-07-09 00:00:00 -03:30",
+         LocalTime{2027, 7, 9, 0, 0, 0, -210}},
+        {"half an hour west of UTC", "2027-07-09 00:00:00 -00:30",
+         LocalTime{2027, 7, 9, 0, 0, 0, -30}},
+        {"T between date and time, Z", "2027-12-31T23:59:59Z",
+         LocalTime{2027, 12, 31, 23, 59, 59, 0}},
+        {"the offset without a colon", "2027-03-01 08:04:02 +0545",
+         LocalTime{2027, 3, 1, 8, 4, 2, 345}},
+        {"the offset without a blank", "2027-03-01T08:04:02+05:45",
+         LocalTime{2027, 3, 1, 8, 4, 2, 345}},
+        {"29 February of a leap year", "2028-02-29 12:00:00 +00:00",
+         LocalTime{2028, 2, 29, 12, 0, 0, 0}},
+        {"29 February of 2000", "2000-02-29 12:00:00 +00:00", LocalTime{2000, 2, 29, 12, 0, 0, 0}},
+        {"29 February of another year", "2027-02-29 12:00:00 +00:00", std::nullopt},
+        {"29 February of 1900", "1900-02-29 12:00:00 +00:00", std::nullopt},
+        {"31 April", "2027-04-31 12:00:00 +00:00", std::nullopt},
+        {"month 13", "2027-13-01 12:00:00 +00:00", std::nullopt},
+        {"day 0", "2027-01-00 12:00:00 +00:00", std::nullopt},
+        {"hour 24", "2027-01-02 24:00:00 +00:00", std::nullopt},
+        {"a leap second", "2027-01-02 23:59:60 +00:00", std::nullopt},
+        {"no offset", "2027-01-02 14:05:33", std::nullopt},
+        {"an offset of 24 hours", "2027-01-02 14:05:33 +24:00", std::nullopt},
+        {"an offset cut short", "2027-01-02 14:05:33 +01:0", std::nullopt},
+        {"text after it", "2027-01-02 14:05:33 +01:00 Uhr", std::nullopt},
+        {"a German date", "02.01.2027 14:05:33 +01:00", std::nullopt},
+        {"a two-digit year", "27-01-02 14:05:33 +01:00", std::nullopt},
+        {"signs in place of digits", "2027-+1-02 14:05:33 +01:00", std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<LocalTime> read = ParseIso8601(c.text);
+        ASSERT_EQ(read.has_value(), c.time.has_value());
+        if (!read) continue;
+        EXPECT_EQ(Iso8601(*read), Iso8601(*c.time));
+        EXPECT_EQ(read->offsetMinutes, c.time->offsetMinutes);
     }
 }
 

@@ -4,6 +4,7 @@
 // verdict; and a check leaves the program as it was.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -615,6 +616,7 @@ TEST_F(RecordCheckTest, ACheckChangesNothing) {
         {"a record ended by an error",
          Made({ref::TabSheet1, {{"Edit4", "1"}, {"Edit7", "1"}, {"Edit2", "1E12"}}, {}})},
         {"a list's record", Made({ref::TabSheet2, {}, Values(60)})},
+        {"a list's record ended by an error", Made({ref::TabSheet2, {}, {"1", "1e400"}})},
         {"a changed record",
          [] {
              std::string text = Made(kList);
@@ -646,7 +648,10 @@ TEST_F(RecordCheckTest, ACheckChangesNothing) {
             view.Show(ref::TabSheet3);
 
             view.textToCheck = OpenedFile{"", text, ""};
+            ResetFloatingPoint();
             EXPECT_FALSE(RunAsFrontEnd([&] { handlers::Protokollprfen1Click(view); }));
+            // No error of the calculation run again stays behind.
+            EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
             EXPECT_EQ(view.boxes.size(), 1U);
             EXPECT_EQ(view.fields, fields);
             EXPECT_EQ(view.list.items, items);
