@@ -573,21 +573,37 @@ TEST_F(RecordCheckTest, EachChangeGivesItsVerdict) {
     }
 }
 
-// A file that cannot be read, and a text that is no record, opened: a box
+// "Protokoll öffnen…" and "Protokoll prüfen…" with nothing to read: a file
+// that cannot be read, a text that is no record, the dialog cancelled. A box
 // says why, and nothing changes.
-TEST_F(RecordCheckTest, WhatCannotBeOpenedChangesNothing) {
+TEST_F(RecordCheckTest, WhatCannotBeReadChangesNothing) {
     const struct {
         const char* name;
-        OpenedFile file;
-        std::string box;
+        handlers::ClickHandler command;
+        std::optional<OpenedFile> file;  // none: cancelled
+        std::vector<ShownBox> boxes;
     } cases[] = {
-        {"a file that cannot be read",
-         {"/mnt/Protokoll.txt", std::nullopt, "Keine Berechtigung"},
-         "Die Datei „/mnt/Protokoll.txt“ kann nicht gelesen werden: Keine Berechtigung"},
-        {"a text that is no record",
-         {"Werte.csv", "0,170\n0,171\n", ""},
-         "Der Text ist kein Protokoll von Qarvel BorVanto: seine erste Zeile ist nicht „Qarvel "
-         "BorVanto v…“."},
+        {"opening a file that cannot be read",
+         handlers::Protokollffnen1Click,
+         OpenedFile{"/mnt/Protokoll.txt", std::nullopt, "Keine Berechtigung"},
+         {{"Protokoll öffnen",
+           "Die Datei „/mnt/Protokoll.txt“ kann nicht gelesen werden: Keine Berechtigung",
+           BoxIcon::Stop}}},
+        {"opening a text that is no record",
+         handlers::Protokollffnen1Click,
+         OpenedFile{"Werte.csv", "0,170\n0,171\n", ""},
+         {{"Protokoll öffnen",
+           "Der Text ist kein Protokoll von Qarvel BorVanto: seine erste Zeile ist nicht „Qarvel "
+           "BorVanto v…“.",
+           BoxIcon::Stop}}},
+        {"opening cancelled", handlers::Protokollffnen1Click, std::nullopt, {}},
+        {"checking a file that cannot be read",
+         handlers::Protokollprfen1Click,
+         OpenedFile{"Protokoll.txt", std::nullopt, kRecordFileTooLarge},
+         {{"Protokoll prüfen",
+           "Die Datei „Protokoll.txt“ kann nicht gelesen werden: Die Datei ist größer als 64 MB.",
+           BoxIcon::Stop}}},
+        {"checking cancelled", handlers::Protokollprfen1Click, std::nullopt, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -596,14 +612,39 @@ TEST_F(RecordCheckTest, WhatCannotBeOpenedChangesNothing) {
         view.SetField(Field("Edit1"), "0.5");
         view.list.items = {"1", "2"};
         view.fileToOpen = c.file;
-        handlers::Protokollffnen1Click(view);
-        EXPECT_EQ(view.boxes, (std::vector<ShownBox>{{"Protokoll öffnen", c.box, BoxIcon::Stop}}));
+        view.textToCheck = c.file;
+        c.command(view);
+        EXPECT_EQ(view.opens.size(), 1U);
+        EXPECT_EQ(view.boxes, c.boxes);
         EXPECT_EQ(view.fields,
                   (std::map<std::size_t, std::string>{{Field("Edit1").Index(), "0.5"}}));
         EXPECT_EQ(view.list.items, (std::vector<std::string>{"1", "2"}));
         EXPECT_EQ(view.page, form::Form1().activePage);
         EXPECT_FALSE(handlers::HasRecord(view));
     }
+}
+
+// A record that cannot be written is said in a box; the page keeps it, and
+// saving again once the file can be written saves the same text.
+TEST_F(RecordCheckTest, ASaveThatFailsSaysSo) {
+    MemoryFormView view;
+    view.now = kCalculated;
+    Calculate(view, kList);
+    const std::string record = handlers::ActiveRecordText(view).value_or("");
+    view.saveFails = SaveFailure{"/mnt/BV.txt", "Kein Speicherplatz"};
+    handlers::Protokollspeichern1Click(view);
+    EXPECT_EQ(view.boxes, (std::vector<ShownBox>{{"Protokoll speichern",
+                                                  "Die Datei „/mnt/BV.txt“ konnte nicht "
+                                                  "geschrieben werden:\nKein "
+                                                  "Speicherplatz\n\nDas Protokoll bleibt "
+                                                  "unverändert.",
+                                                  BoxIcon::Stop}}));
+    EXPECT_EQ(handlers::ActiveRecordText(view), record);
+    view.saveFails.reset();
+    handlers::Protokollspeichern1Click(view);
+    ASSERT_EQ(view.saved.size(), 2U);
+    EXPECT_EQ(view.saved[1].second, record + "\n");
+    EXPECT_EQ(view.boxes.size(), 1U);
 }
 
 // Checking a record, whatever it holds, leaves the program as it was: the
