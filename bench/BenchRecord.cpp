@@ -1,5 +1,9 @@
 // Time of the list page's record over many values, each step on its own:
 //
+//   BM_MakeRecord      "Berechnen" on the list page and its record's text, as
+//                      "Protokoll kopieren" takes it: the calculation, its
+//                      lines, the record kept and written, through the
+//                      handlers on a view of plain values.
 //   BM_RecordText      the record written from a calculation's record: every
 //                      line laid out, the ID's and the mark's SHA-256.
 //   BM_ReadRecordText  the record's text read back: lines cut, every value,
@@ -76,6 +80,21 @@ void SetItems(benchmark::State& state) {
 void ValueCounts(benchmark::internal::Benchmark* b) {
     b->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 }
+
+void BM_MakeRecord(benchmark::State& state) {
+    handlers::ForgetRecords();
+    SetDecimalPoint('.');
+    MemoryFormView view;
+    view.Show(form::ref::TabSheet2);
+    view.list.items = MeasuredValues(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        handlers::Button5Click(view);
+        benchmark::DoNotOptimize(handlers::ActiveRecordText(view));
+    }
+    handlers::ForgetRecords();
+    SetItems(state);
+}
+BENCHMARK(BM_MakeRecord)->Apply(ValueCounts);
 
 void BM_RecordText(benchmark::State& state) {
     const CalculationRecord record = ReadBack(ListRecord(static_cast<std::size_t>(state.range(0))));
