@@ -16,6 +16,8 @@
 //                      into a new record, through the handlers on a view of
 //                      plain values (no window: the list's widget costs its
 //                      own, measured by bench/startup/bench_list).
+//   BM_CheckNoRecord   the check of a file of the largest size opened that is
+//                      no record: a column of values, or line feeds alone.
 //
 // "per_item" is the time per value; the argument the number of values.
 #include <benchmark/benchmark.h>
@@ -139,5 +141,22 @@ void BM_OpenRecord(benchmark::State& state) {
     SetItems(state);
 }
 BENCHMARK(BM_OpenRecord)->Apply(ValueCounts);
+
+void BM_CheckNoRecord(benchmark::State& state) {
+    const std::string line = state.range(0) == 0 ? "20.1234\n" : "\n";
+    std::string text;
+    text.reserve(kRecordFileLimit);
+    while (text.size() + line.size() <= kRecordFileLimit) text += line;
+    for (auto _ : state) {
+        const RecordCheck check = CheckRecord(text);
+        if (check.verdict != RecordVerdict::NotARecord) state.SkipWithError("taken for a record");
+        benchmark::DoNotOptimize(check);
+    }
+}
+BENCHMARK(BM_CheckNoRecord)
+    ->ArgName("lineFeedsAlone")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,23 +33,44 @@ std::string NotARecord(std::string_view missing) {
            std::string(missing);
 }
 
-// The text with a byte-order mark, the CRs before each LF and line feeds
-// after the last line taken away, cut into lines. A file whose line ends were
-// converted twice has two CRs before its LFs; no line the program writes
-// ends with one.
-std::vector<std::string> LinesOf(std::string_view text) {
+std::string_view WithoutByteOrderMark(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    return text;
+}
+
+// The text without the line ends after its last line.
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t last = text.find_last_not_of("\r\n");
+    return text.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
+
+// A line without the CRs before its LF. A file whose line ends were
+// converted twice has two; no line the program writes ends with one.
+std::string_view WithoutCr(std::string_view line) {
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+std::string_view FirstLine(std::string_view text) {
+    return WithoutCr(text.substr(0, text.find('\n')));
+}
+
+std::string_view LastLine(std::string_view text) {
+    const std::size_t end = text.rfind('\n');
+    return text.substr(end == std::string_view::npos ? 0 : end + 1);
+}
+
+// The trimmed text cut into lines.
+std::vector<std::string> LinesOf(std::string_view text) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        std::size_t last = end;
-        while (last > start && text[last - 1] == '\r') --last;
-        lines.emplace_back(text.substr(start, last - start));
+        lines.emplace_back(WithoutCr(text.substr(start, end - start)));
         start = end + 1;
     }
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }
 
@@ -186,19 +207,24 @@ std::string Recomputed(std::size_t count) {
 }  // namespace
 
 std::variant<ReadRecord, std::string> ReadRecordText(std::string_view text) {
-    ReadRecord read;
-    read.lines = LinesOf(text);
-    const std::vector<std::string>& lines = read.lines;
+    // The first and the last line are looked at before the text is cut
+    // into lines, so that a large file that is no record, or one cut short,
+    // is refused at once.
+    text = WithoutByteOrderMark(text);
     const std::string head = ProgramName() + " v";
-    if (lines.empty() || !lines[0].starts_with(head)) {
+    if (!FirstLine(text).starts_with(head)) {
         return "Der Text ist kein Protokoll von " + ProgramName() +
                ": seine erste Zeile ist nicht " + Quoted(head + "…") + ".";
     }
-    read.record.version = lines[0].substr(head.size());
-    if (!lines.back().starts_with(kMarkLabel)) {
+    text = Trimmed(text);
+    if (!LastLine(text).starts_with(kMarkLabel)) {
         return NotARecord("die letzte Zeile " + Quoted(std::string(kMarkLabel) + "…") +
                           " fehlt, der Text ist abgeschnitten.");
     }
+    ReadRecord read;
+    read.lines = LinesOf(text);
+    const std::vector<std::string>& lines = read.lines;
+    read.record.version = lines[0].substr(head.size());
     const std::size_t markLine = lines.size() - 1;
     if (markLine < 1 || lines[markLine - 1] != kRecordEnd) {
         return NotARecord("die Zeile " + Quoted(kRecordEnd) + " vor der Prüfsumme fehlt.");
