@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang (ASan and UBSan) and runs each for a
 # bounded time.
 #   scripts/fuzz.sh [SECONDS]                each target SECONDS (default 30):
-#                                            numbers, calculations, driver
+#                                            numbers, calculations, records,
+#                                            driver
 #   scripts/fuzz.sh --long-inputs [SECONDS]  the number readers on texts of
 #                                            about 1 MiB (default 300)
 # Exits non-zero when a fuzzer finds a crash, a property violation, a
@@ -25,7 +26,7 @@ clang_major=$(clang++ -dumpversion | cut -d. -f1)
 scripts/setup.sh "libclang-rt-$clang_major-dev"
 
 scripts/build.sh fuzz borvanto-fuzz-numbers borvanto-fuzz-numbers-long \
-    borvanto-fuzz-calculations borvanto-fuzz-driver
+    borvanto-fuzz-calculations borvanto-fuzz-records borvanto-fuzz-driver
 # The comparison of the x87 unit with the software emulation exists on x86 only.
 # (grep reads all of the list: a grep that stopped early could break the pipe.)
 if cmake --build "$dir" --target help | grep 'borvanto-fuzz-extended:' >/dev/null; then
@@ -56,6 +57,7 @@ fi
 
 run numbers numbers fuzz/corpus
 run calculations calculations fuzz/corpus-calculations
+run records records fuzz/corpus-records
 run driver driver fuzz/corpus-driver
 # The x87 unit against the software emulation, where both exist (x86).
 if [ -x "$dir/fuzz/borvanto-fuzz-extended" ]; then

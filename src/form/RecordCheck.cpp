@@ -33,21 +33,44 @@ std::string NotARecord(std::string_view missing) {
            std::string(missing);
 }
 
-// The text with a byte-order mark, CR before LF and line feeds after the
-// last line taken away, cut into lines.
-std::vector<std::string> LinesOf(std::string_view text) {
+std::string_view WithoutByteOrderMark(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    return text;
+}
+
+// The text without the line ends after its last line.
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t last = text.find_last_not_of("\r\n");
+    return text.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
+
+// A line without the CRs before its LF. A file whose line ends were
+// converted twice has two; no line the program writes ends with one.
+std::string_view WithoutCr(std::string_view line) {
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+std::string_view FirstLine(std::string_view text) {
+    return WithoutCr(text.substr(0, text.find('\n')));
+}
+
+std::string_view LastLine(std::string_view text) {
+    const std::size_t end = text.rfind('\n');
+    return text.substr(end == std::string_view::npos ? 0 : end + 1);
+}
+
+// The trimmed text cut into lines.
+std::vector<std::string> LinesOf(std::string_view text) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        std::size_t last = end;
-        if (last > start && text[last - 1] == '\r') --last;
-        lines.emplace_back(text.substr(start, last - start));
+        lines.emplace_back(WithoutCr(text.substr(start, end - start)));
         start = end + 1;
     }
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }
 
@@ -77,9 +100,14 @@ std::string_view AfterEquals(std::string_view line) {
     return at == std::string_view::npos ? line : line.substr(at + 2);
 }
 
+// The text between a field's label and its unit; where the label was
+// changed, what follows its "= ", the unit taken away as well.
 std::string_view Between(std::string_view line, std::string_view before, std::string_view after) {
-    if (!line.starts_with(before)) return AfterEquals(line);
-    line.remove_prefix(before.size());
+    if (line.starts_with(before)) {
+        line.remove_prefix(before.size());
+    } else {
+        line = AfterEquals(line);
+    }
     if (!after.empty() && line.ends_with(after)) line.remove_suffix(after.size());
     return line;
 }
@@ -179,19 +207,24 @@ std::string Recomputed(std::size_t count) {
 }  // namespace
 
 std::variant<ReadRecord, std::string> ReadRecordText(std::string_view text) {
-    ReadRecord read;
-    read.lines = LinesOf(text);
-    const std::vector<std::string>& lines = read.lines;
+    // The first and the last line are looked at before the text is cut
+    // into lines, so that a large file that is no record, or one cut short,
+    // is refused at once.
+    text = WithoutByteOrderMark(text);
     const std::string head = ProgramName() + " v";
-    if (lines.empty() || !lines[0].starts_with(head)) {
+    if (!FirstLine(text).starts_with(head)) {
         return "Der Text ist kein Protokoll von " + ProgramName() +
                ": seine erste Zeile ist nicht " + Quoted(head + "…") + ".";
     }
-    read.record.version = lines[0].substr(head.size());
-    if (!lines.back().starts_with(kMarkLabel)) {
+    text = Trimmed(text);
+    if (!LastLine(text).starts_with(kMarkLabel)) {
         return NotARecord("die letzte Zeile " + Quoted(std::string(kMarkLabel) + "…") +
                           " fehlt, der Text ist abgeschnitten.");
     }
+    ReadRecord read;
+    read.lines = LinesOf(text);
+    const std::vector<std::string>& lines = read.lines;
+    read.record.version = lines[0].substr(head.size());
     const std::size_t markLine = lines.size() - 1;
     if (markLine < 1 || lines[markLine - 1] != kRecordEnd) {
         return NotARecord("die Zeile " + Quoted(kRecordEnd) + " vor der Prüfsumme fehlt.");
@@ -199,6 +232,13 @@ std::variant<ReadRecord, std::string> ReadRecordText(std::string_view text) {
     const std::size_t endLine = markLine - 1;
     for (char c : std::string_view(lines.back()).substr(kMarkLabel.size())) {
         if (c != ' ') read.mark += static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c);
+    }
+    // Fewer digits than SHA-256 has, all of them hexadecimal: the text ends
+    // inside its mark.
+    if (read.mark.size() < 64 &&
+        read.mark.find_first_not_of("0123456789abcdef") == std::string::npos) {
+        return NotARecord("die Prüfsumme hat nur " + std::to_string(read.mark.size()) +
+                          " von 64 Ziffern, der Text ist abgeschnitten.");
     }
     std::size_t size = 0;
     for (std::size_t i = 0; i < markLine; ++i) size += lines[i].size() + 1;
@@ -247,7 +287,11 @@ std::variant<ReadRecord, std::string> ReadRecordText(std::string_view text) {
     for (std::size_t group : RecordGroups(read.record.page)) {
         const Section s = NextSection(lines, at, endLine);
         const std::string_view caption = form::Form1Controls()[group].text;
-        if (s.begin == s.end) {
+        // The lines to sign where the results belong: the results are
+        // missing, not to be read from those lines.
+        const bool signLinesInstead = KindOf(group) == GroupKind::Results && s.begin != s.end &&
+                                      lines[s.begin] == kSignLines[0];
+        if (s.begin == s.end || signLinesInstead) {
             return NotARecord(
                 "die Gruppe " +
                 Quoted(KindOf(group) == GroupKind::Results ? kResultsHeading : caption) +
@@ -359,9 +403,13 @@ RecordCheck CheckRecord(std::string_view text) {
         // where the text is not that record, the mark's line left out.
         const std::vector<std::string> expected = RecordLines(again);
         const std::vector<std::string>& given = read.lines;
+        // The ID follows from the other lines, so it is named only where
+        // every other line is as written.
         const std::size_t common = std::min(given.size(), expected.size()) - 1;
         std::size_t first = 0;
-        while (first < common && given[first] == expected[first]) ++first;
+        while (first < common && (first == 1 || given[first] == expected[first])) ++first;
+        if (first == common && given.size() == expected.size() && given[1] != expected[1])
+            first = 1;
         const bool sameLength = given.size() == expected.size();
         if (first == common && sameLength) {
             m += "Alle anderen Zeilen sind so, wie das Programm sie schreibt: geändert wurde die "

@@ -28,7 +28,8 @@ struct ReadRecord {
 
 // Reads a record; a text that is none, or is cut short, gives the message
 // that names what is missing. Line ends may be LF or CR LF; a byte-order
-// mark in front and line feeds after the last line are allowed.
+// mark in front and line feeds after the last line are allowed; so are the
+// two CRs of line ends converted twice.
 std::variant<ReadRecord, std::string> ReadRecordText(std::string_view text);
 
 // The calculation of a record run again from its inputs (page, fields,

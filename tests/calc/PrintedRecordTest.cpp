@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Version.h"
 #include "form/MemoryFormView.h"
 #include "form/PrintedRecord.h"
 #include "form/RunHandler.h"
@@ -104,6 +105,40 @@ TEST(PrintedPagesTest, JoinsLinesByLineFeedsAndPagesByFormFeeds) {
     EXPECT_EQ(PrintedPages("", {4, 2}), "");
 }
 
+// Each printed page names the program, its version and the record's ID; the
+// document's title is the page's caption and the ID.
+TEST(PrintedFootTest, NamesTheRecordOnEveryPage) {
+    const std::string record =
+        "Qarvel BorVanto v0.1\nProtokoll-ID: BV-20270102-140533-79D5D3\n"
+        "Berechnet am 2027-01-02 14:05:33 +01:00\nVolumenberechnung einer Titration\nRechenweg:";
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t page;
+        std::size_t pages;
+        std::string foot;
+        std::string title;
+    } cases[] = {
+        {"a record's first page", record, 1, 3,
+         "Qarvel BorVanto v0.1 · BV-20270102-140533-79D5D3 · Seite 1 von 3",
+         "Volumenberechnung einer Titration – BV-20270102-140533-79D5D3"},
+        {"its last page", record, 3, 3,
+         "Qarvel BorVanto v0.1 · BV-20270102-140533-79D5D3 · Seite 3 von 3",
+         "Volumenberechnung einer Titration – BV-20270102-140533-79D5D3"},
+        {"with CR LF line ends",
+         "Qarvel BorVanto v0.1\r\nProtokoll-ID: BV-1\r\nBerechnet am\r\nStandardabweichung\r\n", 2,
+         2, "Qarvel BorVanto v0.1 · BV-1 · Seite 2 von 2", "Standardabweichung – BV-1"},
+        {"a text without an ID", "Notiz\nzweite Zeile", 1, 1, "Notiz · Seite 1 von 1", ""},
+        {"an empty text", "", 1, 1, "Seite 1 von 1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PrintedFoot(c.text, c.page, c.pages), c.foot);
+        EXPECT_EQ(PrintedTitle(c.text), c.title);
+    }
+    EXPECT_EQ(PrintedCreator(), "Qarvel BorVanto " BORVANTO_VERSION);
+}
+
 class PrintQuestionTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -112,13 +147,15 @@ class PrintQuestionTest : public ::testing::Test {
     }
     void TearDown() override { handlers::ForgetRecords(); }
 
-    // The list page calculated over `values` values, one a printed line.
+    // The list page calculated over `values` values, on pages of `rows`
+    // lines wide enough that no line of the record wraps: a printed line is
+    // a line of the record.
     static MemoryFormView ListCalculated(std::size_t values, std::size_t rows) {
         MemoryFormView view;
         view.Show(ref::TabSheet2);
         for (std::size_t i = 0; i < values; ++i) view.list.items.push_back("0.17");
         RunHandler([&] { handlers::Button5Click(view); }, [](const std::string&) {});
-        view.pageSize = {80, rows};
+        view.pageSize = {200, rows};
         return view;
     }
 };
