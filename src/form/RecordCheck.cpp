@@ -221,6 +221,12 @@ std::variant<ReadRecord, std::string> ReadRecordText(std::string_view text) {
         return NotARecord("die letzte Zeile " + Quoted(std::string(kMarkLabel) + "…") +
                           " fehlt, der Text ist abgeschnitten.");
     }
+    // Each line read costs a string: a text of more lines than any record
+    // has (one a value, a few dozen besides) is refused before it is cut.
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >= kRecordLineLimit) {
+        return NotARecord("der Text hat mehr als " + std::to_string(kRecordLineLimit) +
+                          " Zeilen, mehr als ein Protokoll hat.");
+    }
     ReadRecord read;
     read.lines = LinesOf(text);
     const std::vector<std::string>& lines = read.lines;

@@ -58,6 +58,9 @@ struct RecordCheck {
 
 // At most this many differences are listed.
 inline constexpr std::size_t kDifferencesListed = 10;
+// A text of this many lines or more is no record: so many lines would be a
+// record of some four million values, and reading one back holds each line.
+inline constexpr std::size_t kRecordLineLimit = std::size_t{1} << 22;
 
 RecordCheck CheckRecord(std::string_view text);
 

@@ -534,6 +534,13 @@ TEST_F(RecordCheckTest, EachChangeGivesItsVerdict) {
          RecordVerdict::NotARecord,
          {"Der Text ist kein Protokoll von Qarvel BorVanto: seine erste Zeile ist nicht „Qarvel "
           "BorVanto v…“."}},
+        {"more lines than any record, blank ones between its first and its last",
+         &kVolume,
+         [](std::vector<std::string>& lines) {
+             lines.insert(lines.begin() + 1, kRecordLineLimit, std::string());
+         },
+         RecordVerdict::NotARecord,
+         {"der Text hat mehr als 4194304 Zeilen, mehr als ein Protokoll hat."}},
         {"an empty text",
          &kVolume,
          [](std::vector<std::string>& lines) { lines = {""}; },
