@@ -15,7 +15,8 @@ import { list } from './list.js';
 import { core } from './module-calls.js';
 import { selectWholeField } from './primary-selection.js';
 import { printRecord } from './record.js';
-import { activePageControl } from './tabs.js';
+import { askRecordText, openTextFile } from './record-files.js';
+import { activePageControl, showPageControl } from './tabs.js';
 
 /** @typedef {HTMLInputElement | HTMLTextAreaElement | null} TextElement */
 // A field's or a result box's element: both hold their text as value.
@@ -72,6 +73,17 @@ export const formView = {
    */
   ask: (caption, text) => askBox(caption, text, (yes) => core.answer(yes)),
   saveFile,
+  openTextFile,
+  askRecordText,
+  /**
+   * @param {number} control
+   * @param {string} text
+   */
+  setFieldText(control, text) {
+    const e = textAt(control);
+    if (e) e.value = String(text);
+  },
+  showPage: showPageControl,
   listCount: list.count,
   /** @param {number} i */
   listItem: (i) => (i >= 0 && i < list.count() ? list.item(i) : ''),
