@@ -17,7 +17,7 @@ import { keepSaves, saves } from './saves.mjs';
 const shownMenu = '.contextmenu:not([hidden])';
 
 const keepDownloads = keepSaves;
-const downloads = async (page) => (await saves(page)).map(({ via, ...file }) => file);
+const downloads = async (page) => (await saves(page)).map(({ name, type, text }) => ({ name, type, text }));
 
 async function openMenuByKeys(page) {
   await focus(page, 'ListBox1');

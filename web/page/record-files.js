@@ -13,7 +13,8 @@ import { hasEnded, on } from './session.js';
 
 /** @type {HTMLInputElement | null} */
 let picker = null;
-// What runs with the file the user picks next, if the picker is open.
+// What runs with the file the user picks next. A cancelled picker leaves it:
+// only the next pick, which replaces it, can bring a file.
 /** @type {((file: File) => void) | null} */
 let onPicked = null;
 
@@ -27,9 +28,6 @@ export function buildRecordFiles() {
     onPicked = null;
     input.value = '';
     if (file && run) run(file);
-  });
-  on(input, 'cancel', () => {
-    onPicked = null;
   });
   on(doc, 'dragover', onDragOver);
   on(doc, 'drop', onDrop);
