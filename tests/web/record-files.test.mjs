@@ -134,6 +134,8 @@ inEachBrowser('saving and opening a record', (ctx) => {
       assert.ok(box.text.startsWith(`Protokoll ${id}\n`), box.text);
       assert.ok(box.text.includes(HOLDS), box.text);
       assert.deepEqual(await shown(page, pageName), before, 'the page, its input and its results as saved');
+      // The browser's own print has the record recalculated from the file.
+      assert.ok((await page.$eval('#record', (e) => e.textContent)).includes('Ergebnis'), 'the record in place for printing');
       await closeBoxes(page);
       noScriptErrors(page);
     });
@@ -174,6 +176,9 @@ inEachBrowser('saving and opening a record', (ctx) => {
       assert.equal(question.text, 'Die Liste enthält 2 Werte, die durch die Werte des Protokolls ersetzt werden. Fortfahren?');
       await page.click(`dialog[open] .box-buttons button:nth-child(${answer === 'Ja' ? 1 : 2})`);
       assert.deepEqual(await listItems(page), items, `after ${answer}`);
+      if (answer === 'Ja') {
+        assert.ok((await page.$eval('#record', (e) => e.textContent)).includes('Anzahl der Werte = 3'), 'the record in place for printing');
+      }
       await closeBoxes(page);
     }
     noScriptErrors(page);

@@ -8,6 +8,7 @@
 
 import { askBox, showBox } from './boxes.js';
 import { setClipboard } from './clipboard.js';
+import { commandStateChanged } from './commands.js';
 import { LIST_FIELD, LIST_WARNING, controlAt, ctl } from './controls.js';
 import { saveFile } from './download.js';
 import { endProcess } from './end.js';
@@ -71,7 +72,12 @@ export const formView = {
    * @param {string} caption
    * @param {string} text
    */
-  ask: (caption, text) => askBox(caption, text, (yes) => core.answer(yes)),
+  // What the answer ran (a record opened over the list's values) may change the commands and the record.
+  ask: (caption, text) =>
+    askBox(caption, text, (yes) => {
+      core.answer(yes);
+      commandStateChanged();
+    }),
   saveFile,
   openTextFile,
   askRecordText,

@@ -7,6 +7,7 @@
 // why. The module runs what the menu item asked for with it.
 
 import { recordTextBox } from './boxes.js';
+import { commandStateChanged } from './commands.js';
 import { doc, make } from './dom.js';
 import { core } from './module-calls.js';
 import { hasEnded, on } from './session.js';
@@ -50,6 +51,19 @@ function pick(picked) {
   picker.click();
 }
 
+// A file, or a check box's text, to the module; an opened record has been
+// calculated again afterwards, which changes the commands and the record.
+/**
+ * @param {boolean} dropped
+ * @param {string} name
+ * @param {Uint8Array} bytes
+ * @param {string} reason
+ */
+function opened(dropped, name, bytes, reason) {
+  core.fileOpened(dropped, name, bytes, reason);
+  commandStateChanged();
+}
+
 // The file read and handed to the module, or why it was not read: the
 // module's own reason for one too large, the browser's for a failed read.
 /**
@@ -58,7 +72,7 @@ function pick(picked) {
  */
 async function hand(file, dropped) {
   if (file.size > core.recordFileLimit()) {
-    core.fileOpened(dropped, file.name, new Uint8Array(0), core.recordFileTooLarge());
+    opened(dropped, file.name, new Uint8Array(0), core.recordFileTooLarge());
     return;
   }
   let bytes;
@@ -66,10 +80,10 @@ async function hand(file, dropped) {
     bytes = new Uint8Array(await file.arrayBuffer());
   } catch (e) {
     const reason = e instanceof Error && e.message ? e.message : String(e);
-    core.fileOpened(dropped, file.name, new Uint8Array(0), reason || 'Die Datei lässt sich nicht lesen.');
+    opened(dropped, file.name, new Uint8Array(0), reason || 'Die Datei lässt sich nicht lesen.');
     return;
   }
-  core.fileOpened(dropped, file.name, bytes, '');
+  opened(dropped, file.name, bytes, '');
 }
 
 // "Protokoll öffnen…": the file chosen goes to the open.
@@ -84,7 +98,7 @@ const encoder = new TextEncoder();
 export function askRecordText(caption) {
   recordTextBox(
     caption,
-    (text) => core.fileOpened(false, '', encoder.encode(text), ''),
+    (text) => opened(false, '', encoder.encode(text), ''),
     (close) =>
       pick((file) => {
         close();
