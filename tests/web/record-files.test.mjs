@@ -17,6 +17,7 @@ import {
   openBoxes, press, putOnClipboard, reload, showPage, tempDir, value, visiblePage,
 } from './lib.mjs';
 import { keepSaves, saveWay, saves } from './saves.mjs';
+import { phoneScreen, tap } from './touch-input.mjs';
 
 const FIXTURES = join(ROOT, 'tests', 'web', 'fixtures');
 const OPEN_CAPTION = 'Protokoll öffnen';
@@ -475,3 +476,42 @@ inEachBrowser('records of the desktop and of the page', (ctx) => {
     noScriptErrors(page);
   });
 });
+
+// ---- by touch on a phone ---------------------------------------------------------------
+
+inEachBrowser('a record by touch on a phone', (ctx) => {
+  let page;
+  before(async () => {
+    page = await open(ctx.browser);
+  });
+
+  test('Protokoll speichern… and Protokoll prüfen… by taps alone; the verdict closed by its OK', async () => {
+    await reload(page);
+    await phoneScreen(page, 390, 844);
+    await keepSaves(page);
+    await tap(page, '#Button1');
+    await tap(page, '#Datei1');
+    await tap(page, '#Protokollspeichern1');
+    const [saved] = await saves(page);
+    assert.equal(saved.name, `${recordId(saved.text)}.txt`);
+
+    await putOnClipboard(page, saved.text);
+    await tap(page, '#Datei1');
+    await tap(page, '#Protokollprfen1');
+    await lastBox(page, CHECK_CAPTION);
+    await press(page, 'v', { ctrl: true });
+    await tap(page, 'dialog[open] .box-buttons button:nth-child(1)');
+    const verdict = await lastBox(page, CHECK_CAPTION);
+    assert.equal(verdict.count, 1);
+    assert.ok(verdict.text.includes(HOLDS), verdict.text);
+    await tap(page, 'dialog[open] .box-buttons button');
+    assert.deepEqual(await openBoxes(page), []);
+
+    await tap(page, '#Datei1');
+    await tap(page, '#Protokollprfen1');
+    await lastBox(page, CHECK_CAPTION);
+    await tap(page, 'dialog[open] .box-buttons button:nth-child(3)');
+    assert.deepEqual(await openBoxes(page), [], 'Abbrechen by a tap');
+    noScriptErrors(page);
+  });
+}, { webkit: false, clipboardRead: true, coarse: true });
