@@ -1,8 +1,8 @@
 // The record of a page's last calculation as the page hands it on: Datei's
 // two commands greyed until the shown page is calculated, Ctrl+P, the record
 // on the real clipboard by mouse and by keys, Drucken… printing through the
-// browser's print, and what print puts on paper (Chromium's PDF of the print
-// media, read back with pdftotext).
+// browser's print, and what print puts on paper (Chromium's and Firefox's PDF
+// of the print media, read back with pdftotext), each page with its foot.
 import assert from 'node:assert/strict';
 import { before, test } from 'node:test';
 import {
@@ -319,7 +319,7 @@ inEachBrowser('the record', (ctx) => {
 
 }, { clipboardRead: true, webkit: true });
 
-// ---- on paper: Chromium's PDF of the print media ---------------------------------
+// ---- on paper: Chromium's and Firefox's PDF of the print media ---------------------
 
 const collapse = (line) => line.replace(/\s+/g, ' ').trim();
 const WINDOW_TEXTS = ['Ergebnis berechnen', 'Protokoll kopieren', 'Datei', 'Hilfe', 'Beenden'];
@@ -336,8 +336,8 @@ const PAPER = [
 ];
 
 inEachBrowser('the record on paper', (ctx) => {
-  if (ctx.name !== 'chromium') {
-    test('only Chromium prints to PDF from a script', { skip: `${ctx.name} has no page.pdf()` }, () => {});
+  if (ctx.name === 'webkit') {
+    test('only Chromium and Firefox print to PDF from a script', { skip: `${ctx.name} has no page.pdf()` }, () => {});
     return;
   }
   let page;
@@ -403,7 +403,8 @@ inEachBrowser('the record on paper', (ctx) => {
     });
   }
 
-  test('after the browser\'s own print the window is as it was', async () => {
+  test('after the browser\'s own print the window is as it was', ctx.name === 'firefox'
+    ? { skip: 'Firefox\'s print to PDF through WebDriver BiDi fires no afterprint once the window is set aside' } : {}, async () => {
     await reload(page);
     await calculateValues(page, 200);
     await page.evaluate(() => { document.getElementById('ListBox1').scrollTop = 1000; });
