@@ -395,9 +395,10 @@ const DESKTOP = [
   ['desktop-list-60.txt', 'deviation', { values: 60, first: '0,1000' }],
 ];
 
-// The native driver's check of a record's text, or null while it answers no VerifyRecord.
+// The native driver's check of a record's text (the release build's, or
+// BORVANTO_NATIVE_DRIVER's), or null while it answers no VerifyRecord.
 function nativeCheck(text) {
-  const driver = join(ROOT, 'build', 'tools', 'borvanto-calc');
+  const driver = process.env.BORVANTO_NATIVE_DRIVER || join(ROOT, 'build', 'tools', 'borvanto-calc');
   if (!existsSync(driver)) return null;
   const run = spawnSync(driver, [], { input: JSON.stringify({ op: 'VerifyRecord', text }) + '\n', encoding: 'utf8' });
   const answer = JSON.parse(run.stdout.split('\n')[0] || '{}');
