@@ -243,6 +243,12 @@ class Page {
     }
     await this.send('POST', '/actions', clickActions({ [ELEMENT]: id }, 0, 0, { button, count }));
   }
+  // A file input given a file, as WebDriver's keys to it give one: the
+  // input's change follows as after the user's choice.
+  async uploadFile(selector, path) {
+    const element = await this.send('POST', '/element', { using: 'css selector', value: selector });
+    await this.send('POST', `/element/${element[ELEMENT]}/value`, { text: path });
+  }
   async waitForFunction(fn, { timeout = 30000, polling = 10 } = {}, ...args) {
     const until = timeout ? Date.now() + timeout : Infinity;
     for (;;) {

@@ -4,6 +4,7 @@
 // reaches the page's script.
 #include <cstddef>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "PageCalls.h"
 #include "form/ApplicationTitle.h"
 #include "form/FieldTexts.h"
+#include "form/FormView.h"
 #include "form/PrintedRecord.h"
 #include "form/RunHandler.h"
 #include "form/Unit1Handlers.h"
@@ -145,6 +147,11 @@ std::string& RecordText() {
     return text;
 }
 
+std::string& RecordFeet() {
+    static std::string feet;
+    return feet;
+}
+
 std::size_t& RecordPages() {
     static std::size_t pages = 0;
     return pages;
@@ -205,19 +212,32 @@ std::size_t borvanto_pasted_text_length() {
 // held by the page at all, only counted.
 std::size_t borvanto_record() {
     std::string().swap(RecordText());
+    std::string().swap(RecordFeet());
     RecordPages() = 0;
     Invoke([] {
         auto text = borvanto::handlers::ActiveRecordText(View());
         if (!text) return;
         RecordPages() = borvanto::PrintedPageCount(*text, borvanto::page::kPagePrintedSize);
-        if (RecordPages() <= borvanto::kPagesPrintedUnasked)
+        if (RecordPages() <= borvanto::kPagesPrintedUnasked) {
             RecordText() = borvanto::PrintedPages(*text, borvanto::page::kPagePrintedSize);
+            RecordFeet() = borvanto::page::PrintedFeet(*text, RecordPages());
+        }
     });
     return RecordText().size();
 }
 
 const char* borvanto_record_text() {
     return RecordText().data();
+}
+
+// The feet of the pages borvanto_record() cut, joined by form feeds as the
+// pages are: where they lie and their length.
+const char* borvanto_record_feet() {
+    return RecordFeet().data();
+}
+
+std::size_t borvanto_record_feet_length() {
+    return RecordFeet().size();
 }
 
 std::size_t borvanto_record_pages() {
@@ -228,6 +248,33 @@ std::size_t borvanto_record_pages() {
 // runs now.
 void borvanto_answer(int yes) {
     Invoke([yes] { View().Answer(yes != 0); });
+}
+
+// What the user chose for the open picker or pasted into the check box
+// (dropped: 0), or a file dropped on the page (dropped: 1): its name and its
+// bytes as read, or, with a reason, why it was not read.
+void borvanto_file_opened(int dropped, const char* name, std::size_t nameLength, const char* data,
+                          std::size_t length, const char* reason, std::size_t reasonLength) {
+    Invoke([=] {
+        borvanto::OpenedFile file{std::string(name, nameLength), std::nullopt,
+                                  std::string(reason, reasonLength)};
+        if (reasonLength == 0) file.text.emplace(data, length);
+        if (dropped != 0) {
+            View().OpenDropped(file);
+        } else {
+            View().Opened(file);
+        }
+    });
+}
+
+// A file larger than this is not read: the page hands over
+// borvanto_record_file_too_large() as the reason instead.
+std::size_t borvanto_record_file_limit() {
+    return borvanto::kRecordFileLimit;
+}
+
+const char* borvanto_record_file_too_large() {
+    return borvanto::kRecordFileTooLarge;
 }
 
 // A text pasted onto the list: taken as a column, as Edit11 takes one.

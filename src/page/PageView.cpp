@@ -11,6 +11,7 @@
 #include "PageCalls.h"
 #include "form/PrintedRecord.h"
 #include "form/Unit1Form.h"
+#include "form/Unit1Handlers.h"
 
 // Every call goes through page_calls, which the build writes from the table of
 // the page's calls (web/page/page-calls.js): each text crosses as UTF-8 on
@@ -122,7 +123,8 @@ std::size_t PageView::ActivePage() const {
 // The page gets the record cut into its printed lines and pages, so that
 // what it prints is what was counted.
 void PageView::PrintRecord(const std::string& text) {
-    page_calls::printRecord(PrintedPages(text, kPagePrintedSize));
+    page_calls::printRecord(PrintedPages(text, kPagePrintedSize),
+                            PrintedFeet(text, PrintedPageCount(text, kPagePrintedSize)));
 }
 PrintedPageSize PageView::RecordPageSize() const {
     return kPagePrintedSize;
@@ -136,20 +138,58 @@ void PageView::Answer(bool yes) {
     auto run = std::exchange(onYes_, nullptr);
     if (yes && run) run(*this);
 }
-// A download cannot fail on the page's side; the browser reports its own faults.
-std::optional<SaveFailure> PageView::SaveFile(std::string_view /*caption*/,
+// The page saves after the call has returned (a picker answers later, a
+// download at once), and says itself when a file cannot be written.
+std::optional<SaveFailure> PageView::SaveFile(std::string_view caption,
                                               std::string_view suggestedName,
                                               const std::string& text) {
-    page_calls::saveFile(suggestedName, text);
+    page_calls::saveFile(caption, suggestedName, text);
     return std::nullopt;
 }
-// Filled in with the page's file picker, its check box and its calls.
-void PageView::OpenTextFile(std::string_view, std::function<void(FormView&, const OpenedFile&)>) {}
-void PageView::AskRecordText(std::string_view, std::function<void(FormView&, const OpenedFile&)>) {}
-void PageView::SetFieldText(form::FieldRef, const std::string&) {}
-void PageView::ShowPage(std::size_t) {}
+void PageView::OpenTextFile(std::string_view caption,
+                            std::function<void(FormView&, const OpenedFile&)> opened) {
+    if (dropped_ != nullptr) {
+        opened(*this, *dropped_);
+        return;
+    }
+    onOpened_ = std::move(opened);
+    page_calls::openTextFile(caption);
+}
+void PageView::AskRecordText(std::string_view caption,
+                             std::function<void(FormView&, const OpenedFile&)> check) {
+    onOpened_ = std::move(check);
+    page_calls::askRecordText(caption);
+}
+// Each picker or box answers once.
+void PageView::Opened(const OpenedFile& file) {
+    auto run = std::exchange(onOpened_, nullptr);
+    if (run) run(*this, file);
+}
+void PageView::OpenDropped(const OpenedFile& file) {
+    struct Dropped {
+        const OpenedFile*& held;
+        ~Dropped() { held = nullptr; }
+    } dropped{dropped_};
+    dropped_ = &file;
+    handlers::Protokollffnen1Click(*this);
+}
+void PageView::SetFieldText(form::FieldRef field, const std::string& text) {
+    page_calls::setFieldText(Control(field.Index()), text);
+}
+void PageView::ShowPage(std::size_t page) {
+    if (page < form::Form1Controls().size()) page_calls::showPage(Control(page));
+}
 void PageView::EndProcess() {
     page_calls::endProcess();
+}
+
+std::string PrintedFeet(std::string_view recordText, std::size_t pages) {
+    std::string feet;
+    for (std::size_t page = 1; page <= pages; ++page) {
+        if (page > 1) feet += '\f';
+        feet += PrintedFoot(recordText, page, pages);
+    }
+    return feet;
 }
 
 void ShowPageErrorBox(const std::string& caption, const std::string& text) {

@@ -51,10 +51,18 @@ class PageView final : public FormView {
     void Answer(bool yes);
     std::optional<SaveFailure> SaveFile(std::string_view caption, std::string_view suggestedName,
                                         const std::string& text) override;
+    // The page's file picker, or its box to paste a record into; what the
+    // user chose or pasted arrives after the call has returned (Opened).
     void OpenTextFile(std::string_view caption,
                       std::function<void(FormView&, const OpenedFile&)> opened) override;
     void AskRecordText(std::string_view caption,
                        std::function<void(FormView&, const OpenedFile&)> check) override;
+    // The file or text the page hands over for the open picker or box; with
+    // none open, nothing happens.
+    void Opened(const OpenedFile& file);
+    // A file dropped on the page, opened as the one chosen with "Protokoll
+    // öffnen…" is: the handler's picker answers at once with it.
+    void OpenDropped(const OpenedFile& file);
     void SetFieldText(form::FieldRef field, const std::string& text) override;
     void ShowPage(std::size_t page) override;
     void EndProcess() override;
@@ -63,12 +71,19 @@ class PageView final : public FormView {
   private:
     PageList list_;
     std::function<void(FormView&)> onYes_;
+    std::function<void(FormView&, const OpenedFile&)> onOpened_;
+    const OpenedFile* dropped_ = nullptr;
 };
 
 // What a page of the printed record holds in the page: the print style
 // (web/page.css, @media print) sizes the face and the lines so that A4 takes
-// exactly this, and the page breaks after each printed page itself.
-inline constexpr PrintedPageSize kPagePrintedSize{88, 60};
+// exactly this, and the page breaks after each printed page itself. A line
+// takes 90 characters, so that the integrity mark's line stays whole.
+inline constexpr PrintedPageSize kPagePrintedSize{90, 60};
+
+// The foot of each of a record's printed pages (PrintedFoot), joined by
+// form feeds as the pages are.
+std::string PrintedFeet(std::string_view recordText, std::size_t pages);
 
 // The error box, blocking the page as it blocks the desktop program.
 void ShowPageErrorBox(const std::string& caption, const std::string& text);

@@ -41,6 +41,7 @@ function cParams(type, i) {
     case 'size':
       return [`std::size_t ${a}`];
     case 'text':
+    case 'bytes':
       return [`const char* ${a}`, `std::size_t ${a}Length`];
     case 'text16':
       return [`const char16_t* ${a}`, `std::size_t ${a}Length`];

@@ -1,8 +1,9 @@
 // "Werte exportieren…" and the access keys of the list's context menu, by
 // keys: Shift+F10 opens the menu, a letter runs its entry. The export hands
-// the browser a download of the values as CSV in the convention of the
-// browser's language; in Chromium the browser saves it, and the file is read
-// back from the download folder.
+// the browser the values as CSV in the convention of the browser's language,
+// through Chromium's save picker (stood in for) or as a download elsewhere;
+// without the picker Chromium saves the download, and the file is read back
+// from the download folder.
 import assert from 'node:assert/strict';
 import { readFile, readdir } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -11,36 +12,12 @@ import {
   PAGE_3, activeId, addValues, clipboardText, focus, inEachBrowser, listItems, noScriptErrors, pageWithDriver, press,
   putOnClipboard, showPage, tempDir,
 } from './lib.mjs';
+import { keepSaves, saves } from './saves.mjs';
 
 const shownMenu = '.contextmenu:not([hidden])';
 
-// Every download the page starts, kept as its name and text instead of
-// being saved: the link the page clicks, with the blob behind its address
-// (which the page's own rules forbid fetching) read back.
-async function keepDownloads(page) {
-  await page.evaluate(() => {
-    window.__downloads = [];
-    const blobs = new Map();
-    const make = URL.createObjectURL;
-    URL.createObjectURL = (blob) => {
-      const url = make.call(URL, blob);
-      blobs.set(url, blob);
-      return url;
-    };
-    document.addEventListener('click', (e) => {
-      const link = e.target instanceof HTMLAnchorElement && e.target.hasAttribute('download') ? e.target : null;
-      if (!link) return;
-      e.preventDefault();
-      const download = { name: link.download, type: blobs.get(link.href)?.type, text: null };
-      window.__downloads.push(download);
-      blobs.get(link.href)?.text().then((t) => { download.text = t; });
-    }, true);
-  });
-}
-const downloads = async (page) => {
-  await page.waitForFunction(() => window.__downloads.every((d) => d.text !== null));
-  return page.evaluate(() => window.__downloads);
-};
+const keepDownloads = keepSaves;
+const downloads = async (page) => (await saves(page)).map(({ name, type, text }) => ({ name, type, text }));
 
 async function openMenuByKeys(page) {
   await focus(page, 'ListBox1');
@@ -131,9 +108,12 @@ for (const [lang, values, csv] of EXPORTS) {
       noScriptErrors(page);
     });
 
+    // Without the save picker (a page in a frame, an engine without it), the
+    // download is what Chromium saves.
     if (ctx.name === 'chromium') {
       test('the browser saves the download as it is', async () => {
         const { page } = shared;
+        await page.evaluate(() => { window.showSaveFilePicker = undefined; });
         const folder = await tempDir('borvanto-download-');
         const cdp = await page.createCDPSession();
         await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });

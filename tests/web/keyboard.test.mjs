@@ -140,8 +140,8 @@ inEachBrowser('keyboard', (ctx) => {
     await press(page, 'F10');
     await press(page, 'ArrowDown');
     assert.equal(await activeId(page), 'Protokollkopieren1', 'ArrowDown opens Datei at its first entry');
-    await press(page, 'ArrowDown');
-    await press(page, 'ArrowDown');
+    // Past Protokoll speichern…, öffnen…, prüfen… and Drucken…
+    for (let i = 0; i < 5; i++) await press(page, 'ArrowDown');
     assert.equal(await activeId(page), 'Beenden1', 'ArrowDown passes the separator and reaches Beenden');
     assert.equal(await page.$eval('#Beenden1', (e) => e.closest('[role=menu]').hidden), false, 'the menu is shown');
     await press(page, 'Enter');

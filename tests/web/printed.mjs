@@ -1,4 +1,4 @@
-// What Chromium puts on paper: the page printed to PDF with the print media
+// What Chromium and Firefox put on paper: the page printed to PDF with the print media
 // and the page size its style asks for, then read back with poppler's
 // pdftotext (the text, laid out as printed) and pdfinfo (the number of pages).
 import { execFileSync } from 'node:child_process';

@@ -1,8 +1,8 @@
 // The record of a page's last calculation as the page hands it on: Datei's
 // two commands greyed until the shown page is calculated, Ctrl+P, the record
 // on the real clipboard by mouse and by keys, Drucken… printing through the
-// browser's print, and what print puts on paper (Chromium's PDF of the print
-// media, read back with pdftotext).
+// browser's print, and what print puts on paper (Chromium's and Firefox's PDF
+// of the print media, read back with pdftotext), each page with its foot.
 import assert from 'node:assert/strict';
 import { before, test } from 'node:test';
 import {
@@ -78,11 +78,10 @@ async function calculateValues(page, n) {
   await paste(page, Array.from({ length: n }, (_, i) => (0.1 + (i % 1000) / 10000).toFixed(4)).join('\n'));
   await page.click('#Button5');
 }
-// The lines a list page's record has besides its values.
+// The printed lines a list page's record has besides its values.
 async function linesBesideValues(page) {
   await calculateValues(page, 3);
-  await CHOOSE.mouse(page, 'Protokollkopieren1');
-  return (await clipboardText(page)).split('\n').length - 3;
+  return (await page.$eval('#record', (e) => e.textContent)).split('\n').length - 3;
 }
 const QUESTION_CAPTION = 'Protokoll drucken';
 const question = (pages) => `Das Protokoll umfasst ${pages} Seiten. Trotzdem drucken?`;
@@ -106,6 +105,9 @@ const LONG_PRINTS = [
   ['Escape prints nothing', 101, (p) => press(p, 'Escape'), false],
 ];
 
+// Datei's entries before its separator, in order.
+const DATEI = ['Protokollkopieren1', 'Protokollspeichern1', 'Protokollffnen1', 'Protokollprfen1', 'Drucken1'];
+
 // The ways to choose a command of Datei: by mouse, by Alt+D and its access
 // key, and by F10, the arrows and Enter.
 const CHOOSE = {
@@ -120,24 +122,31 @@ const CHOOSE = {
   f10: async (page, id) => {
     await press(page, 'F10');
     await press(page, 'ArrowDown');
-    if (id === 'Drucken1') await press(page, 'ArrowDown');
+    for (let i = DATEI.indexOf(id); i > 0; i--) await press(page, 'ArrowDown');
     await press(page, 'Enter');
   },
 };
 
-// The record's lines, checked for what every record holds: the program, the
-// time with its offset, the page's caption, the result lines exactly as the
-// result box shows them, and the lines to sign.
+// The record's lines, checked for what every record holds: the program, its
+// ID, the time with its offset, the page's caption, the result lines exactly
+// as the result box shows them, the lines to sign, the end and the mark.
 function assertRecord(lines, { caption, memoText, message = [] }) {
   assert.match(lines[0], /^Qarvel BorVanto v\d/);
-  assert.match(lines[1], /^Berechnet am \d{4}-\d\d-\d\d \d\d:\d\d:\d\d [+-]\d\d:\d\d$/);
-  assert.equal(lines[2], caption);
+  assert.match(lines[1], /^Protokoll-ID: BV-\d{8}-\d{6}-[0-9A-F]{6}$/);
+  assert.match(lines[2], /^Berechnet am \d{4}-\d\d-\d\d \d\d:\d\d:\d\d [+-]\d\d:\d\d$/);
+  assert.equal(lines[3], caption);
   const at = lines.indexOf('Ergebnis');
   assert.ok(at > 0, 'the record has its result');
   const shown = memoText === '' ? [] : memoText.split('\n');
   assert.deepEqual(lines.slice(at + 1, at + 1 + shown.length + message.length), [...shown, ...message]);
-  assert.deepEqual(lines.slice(-3), ['Bearbeiter:', 'Datum:', 'Geprüft:']);
+  assert.deepEqual(lines.slice(-6, -1), ['Probe / Charge:', 'Bearbeiter:', 'Datum:', 'Geprüft:', 'Ende des Protokolls']);
+  assert.match(lines.at(-1), /^Prüfsumme: [0-9a-f]{4}( [0-9a-f]{4}){15}$/);
 }
+
+// The foot each printed page of a record carries: the program and version,
+// the record's ID, the page.
+const footOf = (record, n, pages) =>
+  `${record[0]} · ${record[1].replace('Protokoll-ID: ', '')} · Seite ${n} von ${pages}`;
 
 // [name, page, how Protokoll kopieren is chosen]
 const COPIES = [
@@ -310,7 +319,7 @@ inEachBrowser('the record', (ctx) => {
 
 }, { clipboardRead: true, webkit: true });
 
-// ---- on paper: Chromium's PDF of the print media ---------------------------------
+// ---- on paper: Chromium's and Firefox's PDF of the print media ---------------------
 
 const collapse = (line) => line.replace(/\s+/g, ' ').trim();
 const WINDOW_TEXTS = ['Ergebnis berechnen', 'Protokoll kopieren', 'Datei', 'Hilfe', 'Beenden'];
@@ -327,8 +336,8 @@ const PAPER = [
 ];
 
 inEachBrowser('the record on paper', (ctx) => {
-  if (ctx.name !== 'chromium') {
-    test('only Chromium prints to PDF from a script', { skip: `${ctx.name} has no page.pdf()` }, () => {});
+  if (ctx.name === 'webkit') {
+    test('only Chromium and Firefox print to PDF from a script', { skip: `${ctx.name} has no page.pdf()` }, () => {});
     return;
   }
   let page;
@@ -346,10 +355,16 @@ inEachBrowser('the record on paper', (ctx) => {
       assert.equal(paper.pages, pages);
       const lines = paper.text.split('\n').map(collapse);
       for (const t of WINDOW_TEXTS) assert.ok(!paper.text.includes(t), `nothing of the window: "${t}"`);
-      for (let n = 1; n <= pages; n++) assert.ok(lines.includes(`Seite ${n} von ${pages}`), `the footer of page ${n}`);
+      // Each page's foot on its own page, in the order of the pages.
+      const feet = lines.filter((l) => / · Seite \d+ von \d+$/.test(l));
+      assert.deepEqual(feet, Array.from({ length: pages }, (_, i) => footOf(record, i + 1, pages)), 'a foot on each page');
+      const paperPages = paper.text.split('\f').filter((t) => t.trim());
+      paperPages.forEach((t, i) => assert.ok(t.split('\n').map(collapse).includes(footOf(record, i + 1, pages)), `page ${i + 1} carries its foot`));
+      const mark = record.at(-1);
+      assert.ok(paperPages.at(-1).split('\n').map(collapse).includes(mark), 'the last page holds the mark');
       // Every line of the record whole, in order: a line wider than the
       // paper continues on the next lines, nothing of it cut.
-      const joined = lines.filter((l) => l && !/^Seite \d+ von \d+$/.test(l)).join('').replace(/ /g, '');
+      const joined = lines.filter((l) => l && !feet.includes(l)).join('').replace(/ /g, '');
       let from = 0;
       for (const line of record.map(collapse).filter(Boolean)) {
         const at = joined.indexOf(line.replace(/ /g, ''), from);
@@ -382,13 +397,14 @@ inEachBrowser('the record on paper', (ctx) => {
         assert.equal(collapse(paper.text.split('\n').find((l) => l.trim()) || ''), collapse(tooLongNotice(pages)));
       } else {
         const lines = paper.text.split('\n').map(collapse);
-        for (const n of [1, 50, 100]) assert.ok(lines.includes(`Seite ${n} von 100`), `the footer of page ${n}`);
+        for (const n of [1, 50, 100]) assert.ok(lines.some((l) => l.endsWith(` · Seite ${n} von 100`)), `the footer of page ${n}`);
       }
       noScriptErrors(page);
     });
   }
 
-  test('after the browser\'s own print the window is as it was', async () => {
+  test('after the browser\'s own print the window is as it was', ctx.name === 'firefox'
+    ? { skip: 'Firefox\'s print to PDF through WebDriver BiDi fires no afterprint once the window is set aside' } : {}, async () => {
     await reload(page);
     await calculateValues(page, 200);
     await page.evaluate(() => { document.getElementById('ListBox1').scrollTop = 1000; });

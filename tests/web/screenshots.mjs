@@ -2,8 +2,9 @@
 // boxes, each menu open, the list's context menu and the list with twenty
 // values, on the screens the page is used on (phones upright and turned and
 // tablets, by touch; PCs with a mouse), in Chromium, Firefox and WebKit.
-//   node tests/web/screenshots.mjs [--touch | --mouse] [OUT_DIR]
-// (build-web/shots/ unless given; --touch or --mouse takes only those screens).
+//   node tests/web/screenshots.mjs [--touch | --mouse] [--only=STATE,...] [--screens=...] [OUT_DIR]
+// (build-web/shots/ unless given; --touch or --mouse takes only those screens,
+// --only those states; --screens=WIDTHxHEIGHT,... those screens).
 // Files: OUT_DIR/<browser>-<width>x<height>@<scale>x[-touch]-<state>.png,
 // each width × scale by height × scale pixels. BORVANTO_WEB_BUILD names the
 // build whose page is shown, BORVANTO_BROWSERS the browsers. A touch screen
@@ -20,9 +21,12 @@ import { BROWSERS_WITH_WEBKIT, BUILD, HTML, launch, tempDir } from './browsers.m
 import { launchWebKit } from '../../bench/web/webkit.mjs';
 import { cropPng } from './png-crop.mjs';
 import { PAGE_2, addValues, fill, focus, open, press, showPage, waitReady } from './lib.mjs';
+import { keepSaves, saves } from './saves.mjs';
 
 const args = process.argv.slice(2);
 const only = args.find((a) => a === '--touch' || a === '--mouse');
+const onlyScreens = (args.find((a) => a.startsWith('--screens=')) || '').slice('--screens='.length).split(',').filter(Boolean);
+const onlyStates = (args.find((a) => a.startsWith('--only=')) || '').slice('--only='.length).split(',').filter(Boolean);
 const out = resolve(args.find((a) => !a.startsWith('--')) || join(BUILD, 'shots'));
 mkdirSync(out, { recursive: true });
 
@@ -32,7 +36,8 @@ const SCREENS = [
   [740, 360, 3, true], [844, 390, 3, true], [915, 412, 3, true],
   [768, 1024, 2, true], [1024, 768, 2, true], [800, 1280, 2, true],
   [800, 650, 1, false], [1024, 768, 2, false], [1280, 800, 1, false],
-].filter(([, , , touch]) => !only || touch === (only === '--touch'));
+].filter(([, , , touch]) => !only || touch === (only === '--touch'))
+  .filter(([width, height]) => !onlyScreens.length || onlyScreens.includes(`${width}x${height}`));
 const shotName = (browser, [width, height, scale, touch], state) =>
   `${browser}-${width}x${height}@${scale}x${touch ? '-touch' : ''}-${state}.png`;
 
@@ -64,7 +69,27 @@ const STATES = [
   ['errorbox', async (p) => { await fill(p, 'Edit1', '1e4000'); await p.click('#Button1'); }, () => document.querySelector('dialog[open]')],
   ['warningbox', async (p) => { await fill(p, 'Edit2', 'abc'); await p.click('#Button1'); }, () => document.querySelector('dialog[open]')],
   ['infobox', async (p) => { await p.click('#Hilfe1'); await p.click('#Infober1'); }, () => document.querySelector('dialog[open]')],
+  ['checkbox', (p) => checkBox(p, (t) => t), () => document.querySelector('dialog[open] textarea')],
+  ['verdict-holds', (p) => verdict(p, (t) => t), () => document.querySelector('dialog[open]') && !document.querySelector('dialog[open] textarea')],
+  ['verdict-differs', (p) => verdict(p, (t) => t.replace('= 0.0160377 Mol', '= 0.0160378 Mol')),
+    () => document.querySelector('dialog[open]') && !document.querySelector('dialog[open] textarea')],
 ];
+
+// "Protokoll prüfen…" with the volume page's record in its box (the record
+// as saved), changed as given; then "Prüfen".
+async function checkBox(p, change) {
+  await keepSaves(p);
+  await p.click('#Button1');
+  await press(p, 's', { ctrl: true });
+  const [saved] = await saves(p);
+  await p.click('#Datei1');
+  await p.click('#Protokollprfen1');
+  await p.$eval('dialog[open] textarea', (e, t) => { e.value = t; }, change(saved.text));
+}
+async function verdict(p, change) {
+  await checkBox(p, change);
+  await p.click('dialog[open] .box-buttons button:nth-child(1)');
+}
 
 // Each menu of the menu bar, open, named by its place on the bar.
 async function menuStates(page) {
@@ -72,6 +97,7 @@ async function menuStates(page) {
     [...document.querySelectorAll('[role=menubar] [role=menuitem]')].filter((m) => !m.closest('[role=menu]')).length);
   return Array.from({ length: n }, (_, i) => [`menu${i + 1}`, openMenu(i), menuShown]);
 }
+const chosen = (states) => (onlyStates.length ? states.filter(([name]) => onlyStates.includes(name)) : states);
 
 // Taken again until two in a row agree, so that what the last key or click
 // changed has been painted and the faces are loaded (WebKit's WebDriver
@@ -108,7 +134,7 @@ async function inPuppeteer(name, touch) {
     for (const screen of SCREENS.filter((s) => s[3] === touch)) {
       const [width, height, scale] = screen;
       const probe = await open(browser);
-      const states = [...STATES, ...(await menuStates(probe))];
+      const states = chosen([...STATES, ...(await menuStates(probe))]);
       await probe.close();
       for (const [state, reach, shows] of states) {
         const page = await open(browser, undefined, {
@@ -163,7 +189,7 @@ async function inWebKit() {
           // again, so that the page shows as it starts.
           await page.click('#Edit1');
           await page.evaluate(() => document.activeElement.blur());
-          if (!states) states = [...STATES, ...(await menuStates(page))];
+          if (!states) states = chosen([...STATES, ...(await menuStates(page))]);
           if (i >= states.length) break;
           const [state, reach, shows] = states[i];
           const file = join(out, shotName('webkit', screen, state));

@@ -116,3 +116,77 @@ function openBox(caption, text, icon, modal, choices, onClose) {
   centreOnScreen(box);
   if (focused) focused.focus();
 }
+
+// The box a record's text is pasted into to be checked, modal: the text
+// area has the focus; "Prüfen" hands its text to `check`, "Datei öffnen…"
+// lets `openFile` pick a file (the box closes once one was chosen, through
+// the function it is given), "Abbrechen" and Escape close it. Enter in the
+// area is a line break; Ctrl+Enter is "Prüfen".
+/**
+ * @param {string} caption
+ * @param {(text: string) => void} check
+ * @param {(chosen: () => void) => void} openFile
+ */
+export function recordTextBox(caption, check, openFile) {
+  if (hasEnded()) return;
+  const before = /** @type {HTMLElement | null} */ (doc.activeElement);
+  const id = 'box' + ++boxCount;
+  const box = make('dialog', {
+    class: 'box record-box',
+    role: 'dialog',
+    'aria-modal': 'true',
+    'aria-labelledby': id + '-caption',
+    'aria-describedby': id + '-text',
+  });
+  const title = make('h2', { class: 'box-title', id: id + '-caption' }, String(caption));
+  const body = make('div', { class: 'box-body record-box-body' });
+  const label = make('label', { class: 'box-text', id: id + '-text', for: id + '-area' }, RECORD_TEXT_LABEL);
+  const area = make('textarea', { class: 'record-box-area fixed', id: id + '-area', spellcheck: 'false', wrap: 'off' });
+  body.append(label, area);
+  const buttons = make('div', { class: 'box-buttons' });
+  box.append(title, body, buttons);
+
+  const close = () => {
+    if (!box.isConnected) return;
+    if (box.open) box.close();
+    box.remove();
+    if (!hasEnded() && before && before.isConnected && typeof before.focus === 'function')
+      before.focus({ preventScroll: true });
+  };
+  /** @type {[string, () => void][]} */
+  const choices = [
+    ['Prüfen', () => {
+      const text = area.value;
+      close();
+      check(text);
+    }],
+    ['Datei öffnen…', () => openFile(close)],
+    ['Abbrechen', close],
+  ];
+  for (const [label, act] of choices) {
+    const button = make('button', { type: 'button', class: 'button' }, label);
+    on(button, 'click', act);
+    buttons.appendChild(button);
+  }
+  on(box, 'keydown', (e) => {
+    if (e.key === 'Escape') {
+      e.preventDefault();
+      e.stopPropagation();
+      close();
+    } else if (e.key === 'Enter' && e.ctrlKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      e.stopPropagation();
+      choices[0][1]();
+    }
+  });
+  on(box, 'cancel', (e) => {
+    e.preventDefault();
+    close();
+  });
+  app.appendChild(box);
+  box.showModal();
+  centreOnScreen(box);
+  area.focus();
+}
+
+const RECORD_TEXT_LABEL = 'Den Text eines Protokolls hier einfügen oder die Datei öffnen, die es enthält:';

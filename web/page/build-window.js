@@ -9,6 +9,7 @@ import { app, doc, make, root } from './dom.js';
 import { fontCss, inTabOrder, place } from './layout.js';
 import { buildMenu } from './menubar.js';
 import { buildRecord } from './record.js';
+import { buildRecordFiles } from './record-files.js';
 import { followViewport, markRow, reflowRows } from './reflow.js';
 import { showPageNamed } from './tabs.js';
 
@@ -80,6 +81,7 @@ export function build(desc) {
     doc.title = form.caption;
     app.replaceChildren(win);
     buildRecord();
+    buildRecordFiles();
     showPageNamed(form.activePage);
   };
 }

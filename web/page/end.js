@@ -5,12 +5,14 @@
 
 import { app, doc, make, root } from './dom.js';
 import { dropRecord } from './record.js';
+import { dropRecordFiles } from './record-files.js';
 import { endSession, hasEnded } from './session.js';
 
 export function endProcess() {
   if (hasEnded()) return;
   endSession();
   dropRecord();
+  dropRecordFiles();
   // Only a tab the page opened itself may close; otherwise a notice stays.
   try {
     window.close();

@@ -8,6 +8,7 @@
 
 import { askBox, showBox } from './boxes.js';
 import { setClipboard } from './clipboard.js';
+import { commandStateChanged } from './commands.js';
 import { LIST_FIELD, LIST_WARNING, controlAt, ctl } from './controls.js';
 import { saveFile } from './download.js';
 import { endProcess } from './end.js';
@@ -15,7 +16,8 @@ import { list } from './list.js';
 import { core } from './module-calls.js';
 import { selectWholeField } from './primary-selection.js';
 import { printRecord } from './record.js';
-import { activePageControl } from './tabs.js';
+import { askRecordText, openTextFile } from './record-files.js';
+import { activePageControl, showPageControl } from './tabs.js';
 
 /** @typedef {HTMLInputElement | HTMLTextAreaElement | null} TextElement */
 // A field's or a result box's element: both hold their text as value.
@@ -70,8 +72,24 @@ export const formView = {
    * @param {string} caption
    * @param {string} text
    */
-  ask: (caption, text) => askBox(caption, text, (yes) => core.answer(yes)),
+  // What the answer ran (a record opened over the list's values) may change the commands and the record.
+  ask: (caption, text) =>
+    askBox(caption, text, (yes) => {
+      core.answer(yes);
+      commandStateChanged();
+    }),
   saveFile,
+  openTextFile,
+  askRecordText,
+  /**
+   * @param {number} control
+   * @param {string} text
+   */
+  setFieldText(control, text) {
+    const e = textAt(control);
+    if (e) e.value = String(text);
+  },
+  showPage: showPageControl,
   listCount: list.count,
   /** @param {number} i */
   listItem: (i) => (i >= 0 && i < list.count() ? list.item(i) : ''),

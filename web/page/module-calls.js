@@ -69,6 +69,20 @@ function toHeap16(text) {
   return [p, text.length];
 }
 
+// Bytes as they are in a buffer of the module's heap: [pointer, length], or
+// null when the heap cannot grow that far.
+/**
+ * @param {Uint8Array} bytes
+ * @returns {[number, number] | null}
+ */
+function bytesToHeap(bytes) {
+  const Module = running();
+  const p = Module._malloc(bytes.length + 1);
+  if (!p) return null;
+  Module.HEAPU8.set(bytes, p);
+  return [p, bytes.length];
+}
+
 // A text the module holds, read where it lies with its length.
 const decoder = new TextDecoder();
 /**
@@ -97,7 +111,7 @@ for (const [name, declared] of Object.entries(/** @type {Record<string, { readon
   /** @type {CType[]} */
   const cTypes = [];
   for (const type of declared.args) {
-    if (type === 'text' || type === 'text16') cTypes.push('number', 'number');
+    if (type === 'text' || type === 'text16' || type === 'bytes') cTypes.push('number', 'number');
     else cTypes.push('number');
   }
   const result = declared.result;
@@ -133,8 +147,13 @@ function call(name, args, noRoom) {
     for (let i = 0; i < crossing.args.length; i++) {
       const type = crossing.args[i];
       const value = /** @type {unknown[]} */ (args)[i];
-      if (type === 'text' || type === 'text16') {
-        const t = type === 'text' ? toHeap(/** @type {string} */ (value)) : toHeap16(/** @type {string} */ (value));
+      if (type === 'text' || type === 'text16' || type === 'bytes') {
+        const t =
+          type === 'text'
+            ? toHeap(/** @type {string} */ (value))
+            : type === 'bytes'
+              ? bytesToHeap(/** @type {Uint8Array} */ (value))
+              : toHeap16(/** @type {string} */ (value));
         if (!t) throw noRoomFor;
         held.push(t[0]);
         cArgs.push(t[0], t[1]);
@@ -174,6 +193,19 @@ export const core = {
   },
   // The number of printed pages of the record core.record() last looked at; 0 without one.
   recordPages: () => call('borvanto_record_pages', []),
+  // The feet of the pages core.record() last gave, joined by form feeds.
+  recordFeet: () => fromHeap(call('borvanto_record_feet', []), call('borvanto_record_feet_length', [])),
+  // A file chosen or dropped, or a check box's text: its name, its bytes, and
+  // why it was not read ('' when it was).
+  /**
+   * @param {boolean} dropped
+   * @param {string} name
+   * @param {Uint8Array} bytes
+   * @param {string} reason
+   */
+  fileOpened: (dropped, name, bytes, reason) => call('borvanto_file_opened', [dropped, name, bytes, reason]),
+  recordFileLimit: () => call('borvanto_record_file_limit', []),
+  recordFileTooLarge: () => call('borvanto_record_file_too_large', []),
   /** @param {boolean} yes */
   answer: (yes) => call('borvanto_answer', [yes]),
   /**

@@ -8,9 +8,11 @@ type Value<T> = T extends 'control' | 'int' | 'size' | 'pointer'
     ? boolean
     : T extends 'text' | 'text16' | 'cstring'
       ? string
-      : T extends 'none'
-        ? void
-        : never;
+      : T extends 'bytes'
+        ? Uint8Array
+        : T extends 'none'
+          ? void
+          : never;
 type Values<A extends readonly unknown[]> = { -readonly [I in keyof A]: Value<A[I]> };
 
 // One call's arguments and result.

@@ -10,7 +10,8 @@
 // The types: 'control' a control by its index in the description's controls
 // (borvanto_form_json), -1 for none; 'int' and 'size' a number; 'bool' true
 // or false (0 or 1 in C); 'text' a string, crossing as UTF-8 with its length
-// on the module's heap; 'text16' a string as UTF-16 code units with their
+// on the module's heap; 'bytes' a Uint8Array, crossing as it is with its
+// length (a file's bytes, which no decoding may change); 'text16' a string as UTF-16 code units with their
 // length, for answers that are positions in it; 'pointer' an address on the
 // module's heap; 'cstring' a string ending at a NUL; 'none' no result.
 
@@ -25,12 +26,20 @@ export const FORM_VIEW = /** @type {const} */ ({
   setClipboard: { args: ['text'], result: 'none' },
   // The tab sheet shown.
   activePage: { args: [], result: 'control' },
-  // The record cut into its printed lines (joined by line feeds) and pages (by form feeds).
-  printRecord: { args: ['text'], result: 'none' },
+  // The record cut into its printed lines (joined by line feeds) and pages (by
+  // form feeds), then each page's foot (joined by form feeds).
+  printRecord: { args: ['text', 'text'], result: 'none' },
   // A question with Ja and Nein: caption and text; the page answers with borvanto_answer.
   ask: { args: ['text', 'text'], result: 'none' },
-  // A file to save: the name suggested, then its text.
-  saveFile: { args: ['text', 'text'], result: 'none' },
+  // A file to save: the dialog's caption, the name suggested, then its text.
+  saveFile: { args: ['text', 'text', 'text'], result: 'none' },
+  // The file picker, and the box to paste a record into or open a file from,
+  // by their caption; the page answers with borvanto_file_opened.
+  openTextFile: { args: ['text'], result: 'none' },
+  askRecordText: { args: ['text'], result: 'none' },
+  // A single-line field set to a text, and a tab sheet shown.
+  setFieldText: { args: ['control', 'text'], result: 'none' },
+  showPage: { args: ['control'], result: 'none' },
   endProcess: { args: [], result: 'none' },
   // The list editor: the list of measured values, its field and its warning.
   listCount: { args: [], result: 'int' },
@@ -82,6 +91,15 @@ export const MODULE = /** @type {const} */ ({
   borvanto_record_text: { args: [], result: 'pointer' },
   // The shown page's record's number of printed pages, 0 without one.
   borvanto_record_pages: { args: [], result: 'size' },
+  // The feet of those pages: where they lie, then their length.
+  borvanto_record_feet: { args: [], result: 'pointer' },
+  borvanto_record_feet_length: { args: [], result: 'size' },
+  // A file chosen or dropped (whether dropped), or a text pasted into the
+  // check box: its name, its bytes, and the reason it was not read ('' when it was).
+  borvanto_file_opened: { args: ['bool', 'text', 'bytes', 'text'], result: 'none' },
+  // The size beyond which a record file is not read, and the reason given then.
+  borvanto_record_file_limit: { args: [], result: 'size' },
+  borvanto_record_file_too_large: { args: [], result: 'cstring' },
   // The answer to the question the module asked: whether Ja.
   borvanto_answer: { args: ['bool'], result: 'none' },
   borvanto_paste_list: { args: ['text'], result: 'none' },

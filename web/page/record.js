@@ -62,14 +62,24 @@ function putWindowBack() {
 
 // The pages as the module cut them: lines joined by line feeds, pages by form
 // feeds. Each page's text ends in a line feed but the last, so that the
-// element's text is the printed lines, one a line.
-/** @param {string} pages */
-function showPages(pages) {
+// element's text is the printed lines, one a line. Each page's foot, which
+// names the program, its version, the record's ID and the page, is the
+// page's attribute, which the print style shows at the page's foot.
+/**
+ * @param {string} pages
+ * @param {string} [feet] joined by form feeds as the pages are
+ */
+function showPages(pages, feet = '') {
   if (!recordEl) return;
   pages = String(pages || '');
   const blocks = pages ? pages.split('\f') : [];
+  const footOf = String(feet || '').split('\f');
   recordEl.replaceChildren(
-    ...blocks.map((text, i) => make('div', { class: 'record-page' }, i < blocks.length - 1 ? text + '\n' : text)),
+    ...blocks.map((text, i) => {
+      const block = make('div', { class: 'record-page' }, i < blocks.length - 1 ? text + '\n' : text);
+      if (footOf[i]) block.dataset.foot = footOf[i];
+      return block;
+    }),
   );
   if (pages) root.dataset.record = '1';
   else delete root.dataset.record;
@@ -84,16 +94,20 @@ const tooLongNotice = (count) =>
 export function refreshRecord() {
   const pages = core.record();
   const count = pages ? 0 : core.recordPages();
-  showPages(count ? tooLongNotice(count) : pages);
+  if (count) showPages(tooLongNotice(count));
+  else showPages(pages, pages ? core.recordFeet() : '');
 }
 
 // Drucken…: the browser's print of the record, looked up when called so that
 // the browser's own print dialog (or a test's stand-in) is what runs. The
 // browser's print returns when its dialog has closed; a long record's pages
 // are dropped again then.
-/** @param {string} pages */
-export function printRecord(pages) {
-  showPages(pages);
+/**
+ * @param {string} pages
+ * @param {string} feet
+ */
+export function printRecord(pages, feet) {
+  showPages(pages, feet);
   setWindowAside();
   try {
     window.print();

@@ -49,6 +49,13 @@ export function showPageNamed(name) {
   selectPage(first >= 0 ? first : 0, false);
 }
 
+// A tab sheet shown, by its index in the description, as opening a record shows its page.
+/** @param {number} control */
+export function showPageControl(control) {
+  const i = pages.findIndex((p) => p.control === control);
+  if (i >= 0) selectPage(i, false);
+}
+
 // The focus on the shown page's tab, where keyboard work starts.
 export function focusActiveTab() {
   if (pages.length) pages[activePage].tab.focus({ preventScroll: true });
