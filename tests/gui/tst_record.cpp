@@ -1,9 +1,10 @@
-// The record of a page's last calculation in the window: the two commands of
-// "Datei", on only while the page shown has a record, copying it to the
-// system clipboard as calculated, and printing it. The printed PDFs, with the
-// lines each must hold, go to a directory that the host's check_record_pdf.py
-// reads with pdftotext afterwards (the Windows build runs under Wine, where
-// the host's tools cannot be started).
+// The record of a page's last calculation in the window: the commands of
+// "Datei" and their keys; copying and printing, on only while the page shown
+// has a record, copying it to the system clipboard as calculated, and
+// printing it. The printed PDFs, with the lines each must hold, go to a
+// directory that the host's check_record_pdf.py reads with pdftotext and
+// pdfinfo afterwards (the Windows build runs under Wine, where the host's
+// tools cannot be started). Saving, opening and checking: tst_recordfile.
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
