@@ -26,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "Boxes.h"
 #include "GuiTest.h"
@@ -61,10 +64,13 @@ QChar AccessKey(const QString& caption) {
 // A file dialog, once it is open, answered as a user answers it: the path
 // typed in place of the name suggested, then Enter (Qt's dialog) or OK (the
 // system's); with an empty path cancelled. What the dialog was: its caption
-// and the name it suggested.
+// and the name it suggested. `then` runs once the answer is given: what the
+// command does next may come long after (the system's dialog is slow under
+// Wine), so it is awaited from then on.
 class FileDialogAnswer {
   public:
-    explicit FileDialogAnswer(QString path) : path_(std::move(path)) {
+    explicit FileDialogAnswer(QString path, std::function<void()> then = {})
+        : path_(std::move(path)), then_(std::move(then)) {
         poll_.setInterval(10);
         QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
         poll_.start();
@@ -72,42 +78,93 @@ class FileDialogAnswer {
     bool answered = false;
     QString caption;
     QString suggested;
+    QString problem;  // what the system's dialog said meanwhile
 
   private:
-    void Poll() {
 #ifdef _WIN32
-        HWND dialog = nullptr;
-        EnumThreadWindows(
-            GetCurrentThreadId(),
+    // A message box of this process: a dialog window with its text.
+    static HWND OwnBox() {
+        HWND found = nullptr;
+        EnumWindows(
             [](HWND hwnd, LPARAM data) -> BOOL {
+                DWORD process = 0;
+                GetWindowThreadProcessId(hwnd, &process);
                 wchar_t name[64] = {};
                 GetClassNameW(hwnd, name, 64);
-                // The file dialogs have the name's field; message boxes do not.
-                if (IsWindowVisible(hwnd) && QString::fromWCharArray(name) == "#32770" &&
-                    GetDlgItem(hwnd, 0x47C) != nullptr) {
+                if (process == GetCurrentProcessId() && IsWindowVisible(hwnd) &&
+                    QString::fromWCharArray(name) == "#32770" &&
+                    GetDlgItem(hwnd, 0xFFFF) != nullptr) {
+                    *reinterpret_cast<HWND*>(data) = hwnd;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+    int posted_ = 0;
+#endif
+    void Poll() {
+#ifdef _WIN32
+        // The system's dialog: a dialog window of this process (its own
+        // thread, or the one the dialog runs in) that is no message box,
+        // which has its text where a file dialog has none.
+        HWND dialog = nullptr;
+        EnumWindows(
+            [](HWND hwnd, LPARAM data) -> BOOL {
+                DWORD process = 0;
+                GetWindowThreadProcessId(hwnd, &process);
+                wchar_t name[64] = {};
+                GetClassNameW(hwnd, name, 64);
+                if (process == GetCurrentProcessId() && IsWindowVisible(hwnd) &&
+                    QString::fromWCharArray(name) == "#32770" &&
+                    GetDlgItem(hwnd, 0xFFFF) == nullptr) {
                     *reinterpret_cast<HWND*>(data) = hwnd;
                     return FALSE;
                 }
                 return TRUE;
             },
             reinterpret_cast<LPARAM>(&dialog));
-        if (dialog == nullptr) return;
+        if (dialog == nullptr) {
+            if (posted_ > 0) poll_.stop();  // answered and gone
+            return;
+        }
+        // A box the dialog itself shows is read into the answer and closed.
+        if (HWND box = OwnBox(); box != nullptr) {
+            wchar_t text[512] = {};
+            GetDlgItemTextW(box, 0xFFFF, text, 512);
+            problem += QString::fromWCharArray(text) + "; ";
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            return;
+        }
+        // The name's field: a combo box in the newer dialogs, an edit field
+        // in the older ones.
+        int field = 0;
+        for (const int id : {0x47C, 0x480}) {
+            if (field == 0 && GetDlgItem(dialog, id) != nullptr) field = id;
+        }
         if (!answered) {
             wchar_t text[512] = {};
             GetWindowTextW(dialog, text, 512);
             caption = QString::fromWCharArray(text);
-            GetDlgItemTextW(dialog, 0x47C, text, 512);
-            suggested = QString::fromWCharArray(text);
+            if (field != 0) GetDlgItemTextW(dialog, field, text, 512);
+            suggested = field != 0 ? QString::fromWCharArray(text) : QString("(no name field)");
             answered = true;
         }
-        if (path_.isEmpty()) {
+        // Still open long after the answer: cancelled, so that the test
+        // fails instead of waiting.
+        if (posted_ > 0 && ++posted_ < 300) return;
+        if (posted_ >= 300 || path_.isEmpty() || field == 0) {
+            if (posted_ >= 300) problem += "the dialog took no answer; ";
             PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-        } else {
-            const QString native = QDir::toNativeSeparators(path_);
-            SetDlgItemTextW(dialog, 0x47C, reinterpret_cast<const wchar_t*>(native.utf16()));
-            PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+            poll_.stop();
+            return;
         }
-        poll_.stop();
+        const QString native = QDir::toNativeSeparators(path_);
+        SetDlgItemTextW(dialog, field, reinterpret_cast<const wchar_t*>(native.utf16()));
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        posted_ = 1;
+        Then();
 #else
         // Until the dialog has gone: a Return the dialog takes while it is
         // still filling in its folder is lost, and pressed again.
@@ -128,11 +185,17 @@ class FileDialogAnswer {
             return;
         }
         name->setText(path_);
+        Then();
         QTest::keyClick(name, Qt::Key_Return);
 #endif
     }
 
+    void Then() {
+        if (auto run = std::exchange(then_, nullptr)) run();
+    }
+
     QString path_;
+    std::function<void()> then_;
     QTimer poll_;
 };
 
@@ -371,6 +434,7 @@ class RecordFileTest : public QObject, guitest::FormFixture {
             TypeShortcut(Qt::Key_S);
             QTRY_VERIFY(save.answered);
             QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+            QVERIFY2(save.problem.isEmpty(), qPrintable(save.problem));
             QCOMPARE(save.caption, kSaveCaption);
             QCOMPARE(save.suggested, id + ".txt");
         }
@@ -380,16 +444,19 @@ class RecordFileTest : public QObject, guitest::FormFixture {
         QVERIFY(CloseForm());
         handlers::ForgetRecords();
         QVERIFY(OpenForm(true));
-        FileDialogAnswer open(path);
-        guitest::BoxAnswerer verdict(kOpenCaption, form_.get());
+        std::unique_ptr<guitest::BoxAnswerer> verdict;
+        FileDialogAnswer open(path, [&] {
+            verdict = std::make_unique<guitest::BoxAnswerer>(kOpenCaption, form_.get());
+        });
         TypeShortcut(Qt::Key_O);
         QTRY_VERIFY(open.answered);
         QCOMPARE(open.caption, kOpenCaption);
-        QTRY_VERIFY(verdict.Seen().shown);
-        QCOMPARE(verdict.Seen().icon, QMessageBox::Information);
-        QCOMPARE(verdict.Seen().text,
+        QTRY_VERIFY(verdict != nullptr);
+        QTRY_VERIFY(verdict->Seen().shown);
+        QCOMPARE(verdict->Seen().icon, QMessageBox::Information);
+        QCOMPARE(verdict->Seen().text,
                  QString::fromStdString(borvanto::CheckRecord(record.toStdString()).message));
-        QVERIFY2(verdict.Seen().text.contains(id), qPrintable(verdict.Seen().text));
+        QVERIFY2(verdict->Seen().text.contains(id), qPrintable(verdict->Seen().text));
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(form_->PageControl1->currentWidget(), Get(sheet));
         QCOMPARE(State(), calculated);
@@ -488,15 +555,18 @@ class RecordFileTest : public QObject, guitest::FormFixture {
         WriteAll(path, record.toUtf8() + "\n");
         Get<QPushButton>("Button3")->click();  // the list emptied
         const QStringList before = State();
-        FileDialogAnswer open(path);
-        guitest::BoxAnswerer box(kCheckCaption, form_.get());
+        std::unique_ptr<guitest::BoxAnswerer> box;
+        FileDialogAnswer open(path, [&] {
+            box = std::make_unique<guitest::BoxAnswerer>(kCheckCaption, form_.get());
+        });
         CheckBoxAnswer answer(
             [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_D, Qt::AltModifier); });
         ChooseFromDatei("Protokollprfen1");
         QTRY_VERIFY(open.answered);
-        QTRY_VERIFY(box.Seen().shown);
-        QCOMPARE(box.Seen().icon, QMessageBox::Information);
-        QCOMPARE(box.Seen().text,
+        QTRY_VERIFY(box != nullptr);
+        QTRY_VERIFY(box->Seen().shown);
+        QCOMPARE(box->Seen().icon, QMessageBox::Information);
+        QCOMPARE(box->Seen().text,
                  QString::fromStdString(borvanto::CheckRecord(record.toStdString()).message));
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(State(), before);
