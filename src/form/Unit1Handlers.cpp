@@ -311,14 +311,16 @@ void CheckRecordText(FormView& form, std::string_view text) {
     ShowCheck(form, kCheckRecordCaption, CheckRecord(text));
 }
 
+void OpenRecordFile(FormView& form, const OpenedFile& file) {
+    if (!file.text) {
+        form.ShowBox(kOpenRecordCaption, ReadFailureText(file), BoxIcon::Stop);
+        return;
+    }
+    OpenRecord(form, *file.text);
+}
+
 void Protokollffnen1Click(FormView& form) {
-    form.OpenTextFile(kOpenRecordCaption, [](FormView& view, const OpenedFile& file) {
-        if (!file.text) {
-            view.ShowBox(kOpenRecordCaption, ReadFailureText(file), BoxIcon::Stop);
-            return;
-        }
-        OpenRecord(view, *file.text);
-    });
+    form.OpenTextFile(kOpenRecordCaption, OpenRecordFile);
 }
 
 void Protokollprfen1Click(FormView& form) {

@@ -48,6 +48,9 @@ void ForgetRecords();
 // calculated again, and the check's verdict shown in a box. A text that
 // is no record changes nothing and says what is missing.
 void OpenRecord(FormView& form, std::string_view text);
+// A record file opened as OpenRecord opens its text; one that could not be
+// read is said in a box, and nothing changes.
+void OpenRecordFile(FormView& form, const OpenedFile& file);
 // A record's text checked, the verdict in a box; nothing else changes.
 void CheckRecordText(FormView& form, std::string_view text);
 // The file a record is saved as: its ID and ".txt".

@@ -1,6 +1,7 @@
 #include "window/Unit1.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,17 +20,22 @@
 #include "form/NumberFields.h"
 #include "form/Unit1Form.h"
 #include "form/Unit1Handlers.h"
+#include "window/platform/Application.h"
 #include "window/platform/BusyCue.h"
 #include "window/platform/CommandStates.h"
 #include "window/platform/ExitProcess.h"
+#include "window/platform/FileDrop.h"
+#include "window/platform/Fonts.h"
 #include "window/platform/FormLoader.h"
 #include "window/platform/KeyPress.h"
 #include "window/platform/ListBox.h"
 #include "window/platform/MessageBox.h"
+#include "window/platform/OpenFile.h"
 #include "window/platform/Paste.h"
 #include "window/platform/PrintRecord.h"
 #include "window/platform/QtText.h"
 #include "window/platform/RecordLayout.h"
+#include "window/platform/RecordTextDialog.h"
 #include "window/platform/SaveFile.h"
 #include "window/platform/UndoKey.h"
 
@@ -139,9 +145,11 @@ class WindowView final : public borvanto::FormView {
         return controls_.size();
     }
     void PrintRecord(const std::string& text) override {
+        const QString record = ToQString(borvanto::handlers::RecordFileName(text));
         borvanto::platform::PrintRecordWithDialog(
             window_, ToQString(text),
-            borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont));
+            borvanto::platform::RecordFont(borvanto::form::Form1().properties.fixedFont),
+            QFileInfo(record).completeBaseName() + QStringLiteral(".pdf"));
     }
     borvanto::PrintedPageSize RecordPageSize() const override {
         return borvanto::platform::DefaultRecordPageSize(
@@ -157,13 +165,21 @@ class WindowView final : public borvanto::FormView {
         return borvanto::platform::SaveWithDialog(
             window_, ToQString(caption), ToQString(suggestedName), QByteArray::fromStdString(text));
     }
-    // Filled in with the dialogs of opening and checking a record.
     void OpenTextFile(
-        std::string_view,
-        std::function<void(borvanto::FormView&, const borvanto::OpenedFile&)>) override {}
+        std::string_view caption,
+        std::function<void(borvanto::FormView&, const borvanto::OpenedFile&)> opened) override {
+        if (auto file = borvanto::platform::OpenWithDialog(window_, ToQString(caption))) {
+            opened(*this, *file);
+        }
+    }
     void AskRecordText(
-        std::string_view,
-        std::function<void(borvanto::FormView&, const borvanto::OpenedFile&)>) override {}
+        std::string_view caption,
+        std::function<void(borvanto::FormView&, const borvanto::OpenedFile&)> check) override {
+        borvanto::platform::AskRecordTextWithDialog(
+            window_, ToQString(caption),
+            borvanto::platform::MakeFont(borvanto::form::Form1().properties.fixedFont),
+            [this, &check](const borvanto::OpenedFile& file) { check(*this, file); });
+    }
     void SetFieldText(borvanto::form::FieldRef field, const std::string& text) override {
         Get<QLineEdit>(controls_, field)->setText(ToQString(text));
     }
@@ -247,6 +263,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     borvanto::platform::OnUndo(Edit11, [this] { return handlers::UndoListPaste(*view_); });
     QObject::connect(Edit11, &QLineEdit::textEdited, this,
                      [this] { handlers::Edit11Edited(*view_); });
+    // A record file dropped anywhere but into a field, which takes a
+    // dropped text as its own, opens as "Protokoll öffnen…" opens it.
+    borvanto::platform::OnFileDrop(this, [this](const QString& path) {
+        borvanto::platform::Application::Invoke(
+            [&] { handlers::OpenRecordFile(*view_, borvanto::platform::ReadTextFile(path)); });
+        borvanto::platform::RefreshCommandStates(this);
+    });
 }
 
 TForm1::~TForm1() = default;

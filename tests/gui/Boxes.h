@@ -19,5 +19,7 @@ QString Caption(Box box);
 // Text, icon, buttons, modality and whether the caption fits its title bar.
 void Read(Box box, QWidget* mainWindow, SeenBox& seen);
 void PressOk(Box box);
+// A question's answer: QMessageBox::Yes or QMessageBox::No.
+void Press(Box box, QMessageBox::StandardButton button);
 
 }  // namespace guitest::boxes

@@ -54,4 +54,8 @@ void PressOk(Box box) {
     QTest::mouseClick(Of(box)->button(QMessageBox::Ok), Qt::LeftButton);
 }
 
+void Press(Box box, QMessageBox::StandardButton button) {
+    QTest::mouseClick(Of(box)->button(button), Qt::LeftButton);
+}
+
 }  // namespace guitest::boxes

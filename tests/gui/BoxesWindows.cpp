@@ -126,4 +126,14 @@ void PressOk(Box box) {
     }
 }
 
+void Press(Box box, QMessageBox::StandardButton button) {
+    const int id = button == QMessageBox::Yes ? IDYES : IDNO;
+    HWND pressed = GetDlgItem(Of(box), id);
+    if (pressed != nullptr) {
+        SendMessageW(pressed, BM_CLICK, 0, 0);
+    } else {
+        SendMessageW(Of(box), WM_COMMAND, static_cast<WPARAM>(id), 0);
+    }
+}
+
 }  // namespace guitest::boxes

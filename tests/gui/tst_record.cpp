@@ -1,9 +1,10 @@
-// The record of a page's last calculation in the window: the two commands of
-// "Datei", on only while the page shown has a record, copying it to the
-// system clipboard as calculated, and printing it. The printed PDFs, with the
-// lines each must hold, go to a directory that the host's check_record_pdf.py
-// reads with pdftotext afterwards (the Windows build runs under Wine, where
-// the host's tools cannot be started).
+// The record of a page's last calculation in the window: the commands of
+// "Datei" and their keys; copying and printing, on only while the page shown
+// has a record, copying it to the system clipboard as calculated, and
+// printing it. The printed PDFs, with the lines each must hold, go to a
+// directory that the host's check_record_pdf.py reads with pdftotext and
+// pdfinfo afterwards (the Windows build runs under Wine, where the host's
+// tools cannot be started). Saving, opening and checking: tst_recordfile.
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
@@ -30,6 +31,7 @@
 #include <optional>
 
 #include "GuiTest.h"
+#include "Version.h"
 #include "form/Unit1Form.h"
 #include "form/Unit1Handlers.h"
 #include "window/Unit1.h"
@@ -88,6 +90,7 @@ void Expect(const QString& name, const QString& pdf, const QString& record, int 
     expected["lines"] = QJsonArray::fromStringList(record.split('\n'));
     expected["minPages"] = minPages;
     expected["wraps"] = wraps;
+    expected["creator"] = "Qarvel BorVanto " BORVANTO_VERSION;
     QFile file(CheckDirectory().filePath(name + ".json"));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QJsonDocument(expected).toJson());
@@ -109,6 +112,9 @@ class RecordTest : public QObject, guitest::FormFixture {
 
     QAction* Copy() const { return Get<QAction>("Protokollkopieren1"); }
     QAction* Print() const { return Get<QAction>("Drucken1"); }
+    QAction* Save() const { return Get<QAction>("Protokollspeichern1"); }
+    QAction* Open() const { return Get<QAction>("Protokollffnen1"); }
+    QAction* Check() const { return Get<QAction>("Protokollprfen1"); }
 
     QString Record() const {
         const auto text = handlers::ActiveRecordText(form_->View());
@@ -263,31 +269,56 @@ class RecordTest : public QObject, guitest::FormFixture {
     }
     void cleanup() { QVERIFY(CloseForm()); }
 
-    // "Protokoll kopieren", "Drucken…", a line, "Beenden": each command with
-    // an access key of its own, none for the line; Ctrl+P prints, shown as
-    // the German keyboard names it.
+    // "Protokoll kopieren", "Protokoll speichern…", "Protokoll öffnen…",
+    // "Protokoll prüfen…", "Drucken…", a line, "Beenden": each command with
+    // an access key of its own, none for the line; Ctrl+S saves, Ctrl+O
+    // opens, Ctrl+P prints, shown as the German keyboard names them.
     void dateiMenu() {
         const QList<QAction*> items = Get<QMenu>("Datei1")->actions();
-        QCOMPARE(items.size(), 4);
-        QCOMPARE(items[0], Copy());
-        QCOMPARE(items[1], Print());
-        QCOMPARE(items[2]->objectName(), QString("N1"));
-        QCOMPARE(items[3], Get<QAction>("Beenden1"));
-        QVERIFY(items[2]->isSeparator());
-        QVERIFY(!items[2]->text().contains('&'));
-        QCOMPARE(QString(items[0]->text()).remove('&'), QString("Protokoll kopieren"));
-        QCOMPARE(QString(items[1]->text()).remove('&'), QString("Drucken…"));
-        QCOMPARE(QString(items[3]->text()).remove('&'), QString("Beenden"));
+        const QStringList names{"Protokollkopieren1",
+                                "Protokollspeichern1",
+                                "Protokollffnen1",
+                                "Protokollprfen1",
+                                "Drucken1",
+                                "N1",
+                                "Beenden1"};
+        const QStringList captions{"Protokoll kopieren",
+                                   "Protokoll speichern…",
+                                   "Protokoll öffnen…",
+                                   "Protokoll prüfen…",
+                                   "Drucken…",
+                                   "",
+                                   "Beenden"};
+        QCOMPARE(items.size(), names.size());
         QSet<QChar> keys;
-        for (QAction* command : {items[0], items[1], items[3]}) {
-            const QChar key = AccessKey(command->text());
-            QVERIFY2(!key.isNull(), qPrintable(command->text()));
-            QVERIFY2(!keys.contains(key), qPrintable(command->text()));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QCOMPARE(items[i]->objectName(), names[i]);
+            QCOMPARE(QString(items[i]->text()).remove('&'), captions[i]);
+            if (items[i]->isSeparator()) {
+                QVERIFY(!items[i]->text().contains('&'));
+                continue;
+            }
+            const QChar key = AccessKey(items[i]->text());
+            QVERIFY2(!key.isNull(), qPrintable(items[i]->text()));
+            QVERIFY2(!keys.contains(key), qPrintable(items[i]->text()));
             keys.insert(key);
         }
-        QCOMPARE(Print()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-        QCOMPARE(Print()->shortcut().toString(QKeySequence::NativeText), QString("Strg+P"));
+        QVERIFY(items[5]->isSeparator());
+        const struct {
+            QAction* command;
+            QKeySequence keys;
+            QString shown;
+        } shortcuts[] = {
+            {Print(), QKeySequence(Qt::CTRL | Qt::Key_P), "Strg+P"},
+            {Save(), QKeySequence(Qt::CTRL | Qt::Key_S), "Strg+S"},
+            {Open(), QKeySequence(Qt::CTRL | Qt::Key_O), "Strg+O"},
+        };
+        for (const auto& [command, sequence, shown] : shortcuts) {
+            QCOMPARE(command->shortcut(), sequence);
+            QCOMPARE(command->shortcut().toString(QKeySequence::NativeText), shown);
+        }
         QVERIFY(Copy()->shortcut().isEmpty());
+        QVERIFY(Check()->shortcut().isEmpty());
     }
 
     // Off on each page until that page has calculated, on after its button,
@@ -429,7 +460,8 @@ class RecordTest : public QObject, guitest::FormFixture {
         const QString longName =
             "Natriumcarbonat-Decahydrat-aus-der-Charge-2026-11-07-Lieferant-Chemikalienhandel-"
             "Musterstadt-Regal-4-Fach-12";
-        QTest::newRow("volume") << "Button1" << Fields{} << QStringList{} << QString() << 1 << true;
+        QTest::newRow("volume") << "Button1" << Fields{} << QStringList{} << QString() << 1
+                                << false;
         QTest::newRow("mass") << "Button6" << Fields{} << QStringList{} << QString() << 1 << false;
         QTest::newRow("deviation")
             << "Button5" << Fields{} << QStringList{"0.170", "0.171", "0.169"} << QString() << 1
@@ -477,7 +509,7 @@ class RecordTest : public QObject, guitest::FormFixture {
         const QString pdf = "dialog.pdf";
         QFile::remove(CheckDirectory().filePath(pdf));
         QVERIFY(QFile::copy(file, CheckDirectory().filePath(pdf)));
-        Expect("dialog", pdf, Record(), 1, true);
+        Expect("dialog", pdf, Record(), 1, false);
     }
 
     // A record of more than a hundred pages asks first, in a box naming the

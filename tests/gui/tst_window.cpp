@@ -383,8 +383,13 @@ class WindowTest : public QObject, guitest::FormFixture {
         auto* info = Get<QAction>("Infober1");
         QCOMPARE(beenden->text(), QString("&Beenden"));
         QCOMPARE(info->text(), QString("&Info über..."));
-        const QList<QAction*> datei{Get<QAction>("Protokollkopieren1"), Get<QAction>("Drucken1"),
-                                    Get<QAction>("N1"), beenden};
+        const QList<QAction*> datei{Get<QAction>("Protokollkopieren1"),
+                                    Get<QAction>("Protokollspeichern1"),
+                                    Get<QAction>("Protokollffnen1"),
+                                    Get<QAction>("Protokollprfen1"),
+                                    Get<QAction>("Drucken1"),
+                                    Get<QAction>("N1"),
+                                    beenden};
         QCOMPARE(top[0]->menu()->actions(), datei);
         QCOMPARE(top[1]->menu()->actions(), QList<QAction*>{info});
         QVERIFY(beenden->shortcut().isEmpty());

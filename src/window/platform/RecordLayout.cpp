@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "window/platform/Fonts.h"
@@ -15,8 +16,9 @@ namespace borvanto::platform {
 
 namespace {
 
-// Small enough for a journal's page, large enough to read the digits.
-constexpr qreal kPrintPointSize = 10;
+// Large enough to read the digits, small enough that the integrity mark's
+// line (90 characters) stays whole within an A4 page's margins.
+constexpr qreal kPrintPointSize = 9;
 
 std::size_t Fitting(qreal length, qreal step) {
     return static_cast<std::size_t>(std::max(1.0, std::floor(length / step)));
@@ -43,7 +45,18 @@ PrintedPageSize RecordPageSizeOn(const QPaintDevice& device, const QRectF& area,
             Fitting(area.height() - 2 * lineHeight, lineHeight)};
 }
 
+void DescribeRecordDocument(QPrinter& printer, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view record(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    printer.setDocName(QString::fromStdString(PrintedTitle(record)));
+    printer.setCreator(QString::fromStdString(PrintedCreator()));
+    // The archival form: every face embedded, the colours' profile named,
+    // the document's description also as XMP.
+    printer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+}
+
 bool LayOutRecord(QPrinter& printer, const QString& text, const QFont& font) {
+    DescribeRecordDocument(printer, text);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     painter.setFont(font);
@@ -66,7 +79,7 @@ bool LayOutRecord(QPrinter& printer, const QString& text, const QFont& font) {
                 QPointF(area.left(), y + metrics.ascent()),
                 QString::fromUtf8(piece->data(), static_cast<qsizetype>(piece->size())));
         }
-        const QString foot = QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pages);
+        const QString foot = QString::fromStdString(PrintedFoot(record, page + 1, pages));
         const QRectF footArea(area.left(), area.bottom() - lineHeight, area.width(), lineHeight);
         painter.drawText(footArea, Qt::AlignHCenter | Qt::AlignBottom, foot);
     }

@@ -10,13 +10,33 @@ namespace borvanto::platform {
 
 namespace {
 
-// The folder the dialog opens in: where the user saved last in this run.
 QString& LastFolder() {
     static QString folder;
     return folder;
 }
 
 }  // namespace
+
+QString DialogFolder() {
+    if (LastFolder().isEmpty()) {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        LastFolder() = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    }
+    return LastFolder();
+}
+
+void RememberDialogFolder(const QString& chosenFile) {
+    LastFolder() = QFileInfo(chosenFile).absolutePath();
+}
+
+QString FileKinds(const QString& suffix) {
+    const QString all = QStringLiteral("Alle Dateien (*)");
+    if (suffix == QLatin1String("txt")) return QStringLiteral("Protokolle (*.txt);;") + all;
+    if (suffix == QLatin1String("csv")) return QStringLiteral("CSV-Dateien (*.csv);;") + all;
+    if (suffix == QLatin1String("pdf")) return QStringLiteral("PDF-Dateien (*.pdf);;") + all;
+    return all;
+}
 
 std::optional<SaveFailure> WriteFileWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
@@ -27,26 +47,28 @@ std::optional<SaveFailure> WriteFileWhole(const QString& path, const QByteArray&
     return std::nullopt;
 }
 
-std::optional<SaveFailure> SaveWithDialog(QWidget* parent, const QString& caption,
-                                          const QString& suggestedName, const QByteArray& bytes) {
-    if (LastFolder().isEmpty()) {
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        LastFolder() = QFileInfo(documents).isDir() ? documents : QDir::homePath();
-    }
-    QFileDialog dialog(parent, caption, LastFolder(),
-                       QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+std::optional<QString> AskSavePath(QWidget* parent, const QString& caption,
+                                   const QString& suggestedName) {
+    const QString suffix = QFileInfo(suggestedName).suffix();
+    QFileDialog dialog(parent, caption, DialogFolder(), FileKinds(suffix));
     dialog.setObjectName(QStringLiteral("SaveFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     const QString path = dialog.selectedFiles().constFirst();
-    LastFolder() = QFileInfo(path).absolutePath();
-    return WriteFileWhole(path, bytes);
+    RememberDialogFolder(path);
+    return path;
+}
+
+std::optional<SaveFailure> SaveWithDialog(QWidget* parent, const QString& caption,
+                                          const QString& suggestedName, const QByteArray& bytes) {
+    const std::optional<QString> path = AskSavePath(parent, caption, suggestedName);
+    if (!path) return std::nullopt;
+    return WriteFileWhole(*path, bytes);
 }
 
 }  // namespace borvanto::platform
