@@ -189,4 +189,5 @@ export function recordTextBox(caption, check, openFile) {
   area.focus();
 }
 
-const RECORD_TEXT_LABEL = 'Den Text eines Protokolls hier einfügen oder die Datei öffnen, die es enthält:';
+// The same words as the desktop's box.
+const RECORD_TEXT_LABEL = 'Text eines Protokolls hier einfügen oder eine Datei öffnen, die ein Protokoll enthält:';

@@ -20,8 +20,9 @@ void AskRecordTextWithDialog(QWidget* parent, const QString& caption, const QFon
     dialog.setWindowModality(Qt::WindowModal);
 
     auto* label = new QLabel(
-        QStringLiteral("&Text des Protokolls hier einfügen (Strg+V), oder eine Datei öffnen, "
-                       "die ein Protokoll enthält:"),
+        // The same words as the page's box.
+        QStringLiteral("&Text eines Protokolls hier einfügen oder eine Datei öffnen, die ein "
+                       "Protokoll enthält:"),
         &dialog);
     label->setWordWrap(true);
     auto* area = new QPlainTextEdit(&dialog);
