@@ -698,8 +698,11 @@ TEST_F(RecordCheckTest, ACheckChangesNothing) {
             view.textToCheck = OpenedFile{"", text, ""};
             ResetFloatingPoint();
             EXPECT_FALSE(RunAsFrontEnd([&] { handlers::Protokollprfen1Click(view); }));
-            // No error of the calculation run again stays behind.
+            // No error of the calculation run again stays behind (WebAssembly
+            // has no floating-point flags).
+#ifdef FE_INVALID
             EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
+#endif
             EXPECT_EQ(view.boxes.size(), 1U);
             EXPECT_EQ(view.fields, fields);
             EXPECT_EQ(view.list.items, items);
