@@ -546,6 +546,35 @@ class RecordFileTest : public QObject, guitest::FormFixture {
         QCOMPARE(State(), before);
     }
 
+    // Enter in the box's text area makes a new line, as in any text area;
+    // Ctrl+Enter checks, as in the page. Wine gives the box no shortcut of
+    // its own, as it gives it no access key.
+    void checkByCtrlEnter() {
+#ifdef _WIN32
+        QSKIP("Wine does not hand the box's own shortcuts to it");
+#endif
+        Calculate("TabSheet2", {}, {"3", "4"});
+        const QString text = Record();
+        QGuiApplication::clipboard()->setText(text);
+        guitest::BoxAnswerer box(kCheckCaption, form_.get());
+        bool checkedByEnter = true;
+        QString area;
+        CheckBoxAnswer answer([&](QDialog* dialog) {
+            auto* edit = dialog->findChild<QPlainTextEdit*>("RecordText");
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Return);
+            checkedByEnter = !dialog->isVisible();
+            area = edit->toPlainText();
+            QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+        });
+        ChooseFromDatei("Protokollprfen1");
+        QTRY_VERIFY(box.Seen().shown);
+        QVERIFY(!checkedByEnter);
+        QCOMPARE(area, text + "\n");
+        QCOMPARE(box.Seen().icon, QMessageBox::Information);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
     // The box's buttons: "Prüfen" the default, each with an access key of
     // its own, and the area's label leads to the area by its key.
     void checkBoxButtons() {

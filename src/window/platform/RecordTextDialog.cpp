@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -71,6 +72,13 @@ void AskRecordTextWithDialog(QWidget* parent, const QString& caption, const QFon
         }
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // Enter makes a new line in the text area; Ctrl+Enter checks, as in the
+    // page's box.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(keys, &dialog);
+        QObject::connect(shortcut, &QShortcut::activated, checkButton, &QPushButton::click);
+    }
     area->setFocus();
     dialog.exec();
     if (chosen) check(*chosen);
