@@ -66,7 +66,16 @@ async function chooseFile(ctx, page, trigger, path) {
     await page.uploadFile('#record-file', path);
     return;
   }
-  const [chooser] = await Promise.all([page.waitForFileChooser(), trigger()]);
+  // On a loaded machine (CI's lanes side by side) Chromium once showed no
+  // chooser for the first Ctrl+O after a reload, and passed alone: the
+  // trigger is given once more after 10 s, so that a chooser lost under load
+  // is told from one that never comes (which still fails).
+  let chooser;
+  try {
+    [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), trigger()]);
+  } catch {
+    [chooser] = await Promise.all([page.waitForFileChooser(), trigger()]);
+  }
   await chooser.accept([path]);
 }
 
