@@ -20,10 +20,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "MeasuredValues.h"
 #include "calc/CalculateDeviation.h"
 #include "numbers/CheckedOps.h"
 #include "numbers/DecimalPoint.h"
@@ -31,20 +31,7 @@
 
 namespace {
 
-// Measured values as a balance or burette gives them: 20 to 21 with four
-// decimals, the same for every run and every benchmark.
-std::vector<std::string> MeasuredValues(std::size_t count) {
-    std::mt19937_64 random(20240611);
-    std::uniform_int_distribution<int> tenThousandths(0, 9999);
-    std::vector<std::string> texts;
-    texts.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        char text[16];
-        std::snprintf(text, sizeof text, "20.%04d", tenThousandths(random));
-        texts.emplace_back(text);
-    }
-    return texts;
-}
+using borvanto::bench::MeasuredValues;
 
 void SetItems(benchmark::State& state, std::size_t items) {
     state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(items));

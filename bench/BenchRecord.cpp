@@ -22,12 +22,11 @@
 // "per_item" is the time per value; the argument the number of values.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <random>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "MeasuredValues.h"
 #include "form/CalculationRecord.h"
 #include "form/MemoryFormView.h"
 #include "form/RecordCheck.h"
@@ -39,20 +38,7 @@ namespace {
 
 using namespace borvanto;
 
-// Measured values as a balance gives them: 20 to 21 with four decimals, the
-// same for every run.
-std::vector<std::string> MeasuredValues(std::size_t count) {
-    std::mt19937_64 random(20270104);
-    std::uniform_int_distribution<int> tenThousandths(0, 9999);
-    std::vector<std::string> texts;
-    texts.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        char text[16];
-        std::snprintf(text, sizeof text, "20.%04d", tenThousandths(random));
-        texts.emplace_back(text);
-    }
-    return texts;
-}
+using borvanto::bench::MeasuredValues;
 
 // The list page calculated over so many values, as "Berechnen" records it.
 std::string ListRecord(std::size_t values) {
