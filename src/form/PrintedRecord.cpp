@@ -176,6 +176,10 @@ std::string PrintedFoot(std::string_view recordText, std::size_t page, std::size
     return foot + "Seite " + std::to_string(page) + " von " + std::to_string(pages);
 }
 
+std::string RecordIdStated(std::string_view recordText) {
+    return std::string(IdOf(HeadLines(recordText)));
+}
+
 std::string PrintedTitle(std::string_view recordText) {
     const auto head = HeadLines(recordText);
     std::string title(head.size() >= 4 ? head[3] : std::string_view());

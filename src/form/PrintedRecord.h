@@ -52,6 +52,8 @@ std::string PrintedPages(std::string_view text, PrintedPageSize size);
 // "Qarvel BorVanto v0.1 · BV-20270102-140533-79D5D3 · Seite 2 von 3" (the
 // program and version as the record's first line names them, its ID).
 std::string PrintedFoot(std::string_view recordText, std::size_t page, std::size_t pages);
+// The ID a record's second line states; empty for a text without one.
+std::string RecordIdStated(std::string_view recordText);
 // The printed document's title: the page's caption and the record's ID.
 std::string PrintedTitle(std::string_view recordText);
 // The printed document's creator: the program and its version.

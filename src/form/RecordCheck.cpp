@@ -358,13 +358,17 @@ const char* VerdictName(RecordVerdict verdict) {
 }
 
 RecordCheck CheckRecord(std::string_view text) {
-    RecordCheck check;
     auto result = ReadRecordText(text);
     if (auto* missing = std::get_if<std::string>(&result)) {
+        RecordCheck check;
         check.message = std::move(*missing);
         return check;
     }
-    const ReadRecord& read = std::get<ReadRecord>(result);
+    return CheckRecord(std::get<ReadRecord>(result));
+}
+
+RecordCheck CheckRecord(const ReadRecord& read) {
+    RecordCheck check;
     check.id = read.id;
     check.version = read.record.version;
     check.markHolds = Sha256Hex(read.aboveMark) == read.mark;

@@ -63,6 +63,8 @@ inline constexpr std::size_t kDifferencesListed = 10;
 inline constexpr std::size_t kRecordLineLimit = std::size_t{1} << 22;
 
 RecordCheck CheckRecord(std::string_view text);
+// The check of a record already read back, for a caller that has read it.
+RecordCheck CheckRecord(const ReadRecord& read);
 
 // The verdict's name in the driver's answers: "holds", "textChanged", ...
 const char* VerdictName(RecordVerdict verdict);

@@ -209,12 +209,10 @@ void Drucken1Click(FormView& form) {
              [record = std::move(*text)](FormView& view) { view.PrintRecord(record); });
 }
 
+// The ID read from the record's head: a save need not read the whole record.
 std::string RecordFileName(std::string_view recordText) {
-    std::string name = "Protokoll";
-    if (auto read = ReadRecordText(recordText); std::holds_alternative<ReadRecord>(read)) {
-        name = std::get<ReadRecord>(read).id;
-    }
-    return name + ".txt";
+    const std::string id = RecordIdStated(recordText);
+    return (id.empty() ? std::string("Protokoll") : id) + ".txt";
 }
 
 // A text file ends with a line feed, so the saved record does too.
@@ -291,7 +289,7 @@ void OpenRecord(FormView& form, std::string_view text) {
         return;
     }
     auto record = std::make_shared<ReadRecord>(std::move(std::get<ReadRecord>(read)));
-    auto check = std::make_shared<RecordCheck>(CheckRecord(text));
+    auto check = std::make_shared<RecordCheck>(CheckRecord(*record));
     // Values in the list that the record's would replace are not dropped
     // without asking.
     const std::size_t values = static_cast<std::size_t>(form.List().Count());
